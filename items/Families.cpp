@@ -1,0 +1,16 @@
+#include "core/Families.h"
+
+namespace dtm {
+
+// The item families add their members here as they are built; an item
+// without a callback is answered like an unknown id.
+void addFamilyCallbacks(std::array<AttributeCallback, CAttributeCalculation::kTableSize>& table) {
+    (void)table;
+}
+
+MethodBody methodBody(int32_t id) {
+    (void)id;
+    return nullptr;
+}
+
+}  // namespace dtm

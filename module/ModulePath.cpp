@@ -1,0 +1,38 @@
+// The module's own path in long form.
+#include <string>
+
+#include "module/ModuleTexts.h"
+#include "platform/files.h"
+
+namespace dtm {
+
+CStrPP longModulePath(const CStrPP& systemName) {
+    const std::string& name = systemName.str();
+    std::size_t pos = name.find('/');
+    if (pos == std::string::npos) return systemName;
+    // The root part (empty for an absolute path) stays as given.
+    std::string path = name.substr(0, pos);
+    while (pos < name.size()) {
+        const std::size_t next = name.find('/', pos + 1);
+        const std::size_t end = next == std::string::npos ? name.size() : next;
+        if (end == pos + 1) {
+            path += '/';  // an empty component, as in "//"
+        } else {
+            // Each lookup goes through the components converted so far: the
+            // file system itself may tell letter cases apart.
+            const auto found = platform::findFileName(path + '/' + name.substr(pos + 1, end - pos - 1));
+            if (!found) return systemName;
+            path += '/';
+            path += *found;
+        }
+        pos = end;
+    }
+    return CStrPP(path);
+}
+
+CStrPP basePathOf(const CStrPP& path) {
+    const int dot = path.FindLast(".");
+    return dot < 0 ? path : path.Left(dot);
+}
+
+}  // namespace dtm

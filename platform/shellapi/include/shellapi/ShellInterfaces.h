@@ -1,0 +1,62 @@
+#pragma once
+// The interfaces the shell hands to the device-type module. The order of the
+// virtual operations is part of the interface.
+#include <cstdint>
+
+#include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
+
+class CCalculationHost;
+
+// The shell's receiver of error texts.
+class CMessageSink {
+public:
+    virtual ~CMessageSink() = default;
+    virtual bool putMessage(const CStrPP& text) = 0;
+};
+
+// The shell's item catalogue. Objects, references and sets are the caller's;
+// the catalogue copies what it keeps. Values and item objects it returns
+// belong to the caller.
+class CItemCatalog {
+public:
+    virtual ~CItemCatalog() = default;
+    virtual bool putObject(const CDDObject& object) = 0;
+    virtual bool putTransactionRequestSet(const CDDTransactionRef& transaction, const CDDDefinitionSet& set) = 0;
+    virtual bool putTransactionReplySet(const CDDTransactionRef& transaction, const CDDDefinitionSet& set) = 0;
+    virtual bool putVariableSet(const CDDDefinition& variable, const CDDDefinitionSet& set) = 0;
+    virtual CDDObject* getItemObject(int32_t context, const CDDDefinition& item) = 0;
+    virtual CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) = 0;
+};
+
+// One method run. Items, commands and methods are named by their names.
+class CMethodRuntime {
+public:
+    virtual ~CMethodRuntime() = default;
+    virtual void beginMethod(int32_t context, CCalculationHost* host, const CDDDefinition& method,
+                             int32_t startArgument) = 0;
+    virtual int32_t endMethod() = 0;
+    virtual void abortMethod(int32_t code) = 0;
+    virtual bool lastCommandFailed() = 0;
+    virtual void reportCommandFailure(int32_t code) = 0;
+    virtual bool addAbortMethod(const CStrPP& method) = 0;
+    virtual float getFloatValue(const CStrPP& item) = 0;
+    virtual bool assignInt(const CStrPP& item, int32_t value) = 0;
+    virtual int32_t getIntValue(const CStrPP& item) = 0;
+    virtual bool assignLong(const CStrPP& item, int32_t value) = 0;
+    virtual int32_t getLongValue(const CStrPP& item) = 0;
+    virtual void requestAbort() = 0;
+    virtual bool removeAbortMethod(const CStrPP& method) = 0;
+    virtual void commitValues() = 0;
+    virtual bool assignVariable(const CStrPP& destination, const CStrPP& source) = 0;
+    virtual void sendReadCommand(const CStrPP& command) = 0;
+    virtual void sendWriteCommand(const CStrPP& command) = 0;
+};
+
+// The shell's side of the calculation object, given to init.
+class CCalculationHost {
+public:
+    virtual ~CCalculationHost() = default;
+    virtual CMethodRuntime* createMethodRuntime(int32_t context) = 0;
+    virtual CItemCatalog* getCatalog() = 0;
+    virtual CMessageSink* getMessageSink() = 0;
+};

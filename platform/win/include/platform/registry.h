@@ -1,0 +1,134 @@
+// A persistent registry with the calls, types and numbers the module uses for
+// its self-registration.
+//
+// Only HKEY_LOCAL_MACHINE of the local machine exists. The whole registry is
+// one text file (see registryFilePath()); every call reads it afresh, and every
+// change is a read-modify-write under an exclusive lock, written atomically, so
+// several processes may use it at once.
+//
+// Key paths are separated by backslashes only: a key name may hold '/' and
+// blanks. Key and value names compare case-insensitively (ASCII) and keep the
+// case they were created with. Values keep the raw bytes they were given.
+//
+// A handle names a key by its path: a key deleted while a handle is open gives
+// ERROR_KEY_DELETED on that handle.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using DWORD = std::uint32_t;
+using LONG = std::int32_t;
+using BYTE = unsigned char;
+
+struct RegistryHandle;  // opaque
+using HKEY = RegistryHandle*;
+using PHKEY = HKEY*;
+
+// The predefined root key (needs no closing; closing it is harmless).
+inline HKEY const HKEY_LOCAL_MACHINE =
+    reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x80000002u));
+
+// Result codes.
+inline constexpr LONG ERROR_SUCCESS = 0;
+inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
+inline constexpr LONG ERROR_ACCESS_DENIED = 5;
+inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_BAD_NETPATH = 53;
+inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
+inline constexpr LONG ERROR_BAD_PATHNAME = 161;
+inline constexpr LONG ERROR_MORE_DATA = 234;
+inline constexpr LONG ERROR_BADDB = 1009;               // the registry file is corrupt
+inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;  // the registry file cannot be read or written
+inline constexpr LONG ERROR_KEY_DELETED = 1018;         // the handle's key no longer exists
+
+// Value types.
+inline constexpr DWORD REG_NONE = 0;
+inline constexpr DWORD REG_SZ = 1;
+inline constexpr DWORD REG_EXPAND_SZ = 2;
+inline constexpr DWORD REG_BINARY = 3;
+inline constexpr DWORD REG_DWORD = 4;
+
+// Access rights. Writing a value needs KEY_SET_VALUE, reading one KEY_QUERY_VALUE.
+inline constexpr DWORD KEY_QUERY_VALUE = 0x0001;
+inline constexpr DWORD KEY_SET_VALUE = 0x0002;
+inline constexpr DWORD KEY_CREATE_SUB_KEY = 0x0004;
+inline constexpr DWORD KEY_ENUMERATE_SUB_KEYS = 0x0008;
+inline constexpr DWORD KEY_NOTIFY = 0x0010;
+inline constexpr DWORD KEY_READ = 0x20019;
+inline constexpr DWORD KEY_WRITE = 0x20006;
+inline constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
+
+// Key creation options (only non-volatile keys exist) and dispositions.
+inline constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
+inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
+inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
+
+// Connects to `key` (HKEY_LOCAL_MACHINE) of the local machine: `machine` null or
+// empty; any other machine gives ERROR_BAD_NETPATH. The handle must be closed.
+LONG RegConnectRegistryA(const char* machine, HKEY key, HKEY* result);
+
+// Creates `subKey` (with every missing key on the way) under `key`, or opens it.
+// A null or empty `subKey` gives a new handle to `key` itself. `cls` and
+// `security` are ignored; `options` must be REG_OPTION_NON_VOLATILE. On failure
+// *result is null.
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* cls, DWORD options,
+                     DWORD access, void* security, HKEY* result, DWORD* disposition);
+
+// Opens an existing key: ERROR_FILE_NOT_FOUND when it is absent. `options` must be 0.
+LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HKEY* result);
+
+// Sets a value (a null or empty `name` is the key's default value). `data` is
+// stored exactly, `size` bytes; a REG_SZ includes its terminating zero if the
+// caller counts it. Values cannot be set on HKEY_LOCAL_MACHINE itself.
+LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type,
+                    const unsigned char* data, DWORD size);
+
+// Reads a value. `reserved` must be null. With `data` null, *size receives the
+// length; with a buffer of *size bytes that is too small, ERROR_MORE_DATA and
+// *size receives the length needed (the buffer is left alone).
+LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
+                      unsigned char* data, DWORD* size);
+
+// Deletes `subKey` of `key` with its values; it must have no subkeys
+// (ERROR_ACCESS_DENIED otherwise). An absent key gives ERROR_FILE_NOT_FOUND.
+LONG RegDeleteKeyA(HKEY key, const char* subKey);
+
+LONG RegCloseKey(HKEY key);
+
+// Read-out for tools.
+struct RegistryValue {
+  std::string name;
+  DWORD type = REG_NONE;
+  std::vector<unsigned char> data;
+};
+
+struct RegistryKey {
+  std::string path;  // below HKEY_LOCAL_MACHINE, e.g. "SOFTWARE\\Zolvix"
+  std::vector<RegistryValue> values;  // in the order they were first set
+};
+
+// Thrown by registrySnapshot() when the registry file cannot be read or is corrupt.
+class RegistryError : public std::runtime_error {
+ public:
+  RegistryError(LONG code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  LONG code() const noexcept { return code_; }
+
+ private:
+  LONG code_;
+};
+
+// Every key under HKEY_LOCAL_MACHINE with its values, in tree order: sorted by
+// path component by component, case-insensitively, each key before its subkeys.
+std::vector<RegistryKey> registrySnapshot();
+
+// The registry file: $DTM_REGISTRY_FILE, else $XDG_DATA_HOME/sondrel-dtm/registry,
+// else $HOME/.local/share/sondrel-dtm/registry (the home directory from the user
+// database when HOME is unset). Empty when none of these can be found.
+std::string registryFilePath();
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+#include "Report.h"
+
+namespace refshell {
+
+
+std::string utf8(const std::string& text) {
+    // Code points of 0x80 to 0x9F; 0 where Windows-1252 has no character.
+    static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        char32_t cp = c;
+        if (c >= 0x80 && c < 0xA0) cp = high[c - 0x80] ? high[c - 0x80] : 0xFFFD;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string kindName(enumDDObjectKind kind) {
+    switch (kind) {
+        case eDDVariable: return "variable";
+        case eDDCommand: return "command";
+        case eDDMenu: return "menu";
+        case eDDEditDisplay: return "editDisplay";
+        case eDDMethod: return "method";
+        case eDDRefresh: return "refresh";
+        case eDDUnit: return "unit";
+        case eDDWriteAsOne: return "writeAsOne";
+        case eDDArray: return "array";
+        case eDDCollection: return "collection";
+        case eDDItemArray: return "itemArray";
+        case eDDConnection: return "connection";
+        case eDDBlock: return "block";
+        case eDDRecord: return "record";
+        case eDDVariableList: return "variableList";
+        case eDDResponseCodes: return "responseCodes";
+    }
+    return "unknown";
+}
+
+json valueJson(const CDDCommonVariant& value) {
+    switch (value.getType()) {
+        case CDDCommonVariant::Type::Empty: return nullptr;
+        case CDDCommonVariant::Type::Int: return value.getInt();
+        case CDDCommonVariant::Type::Unsigned: return value.getUnsigned();
+        case CDDCommonVariant::Type::Bool: return value.getBool();
+        case CDDCommonVariant::Type::Float:
+        case CDDCommonVariant::Type::Double: return value.getDouble();
+        case CDDCommonVariant::Type::String: return utf8(value.getString());
+    }
+    return nullptr;
+}
+
+json definitionJson(const CDDDefinition& definition) { return utf8(definition.getName().str()); }
+
+json classBits(uint32_t mask) {
+    json bits = json::array();
+    for (int n = 0; n < 32; ++n)
+        if ((mask >> n) & 1u) bits.push_back(n);
+    return bits;
+}
+
+namespace {
+
+json listJson(const CDDDefinitionList* list) {
+    json names = json::array();
+    for (const CDDDefinition& d : list->items()) names.push_back(definitionJson(d));
+    return names;
+}
+
+json setJson(const CDDDefinitionSet* set) {
+    json names = json::array();
+    for (const CDDDefinition& d : set->items()) names.push_back(definitionJson(d));
+    return names;
+}
+
+json dataItemsJson(const CDDDataItemList* list) {
+    json names = json::array();
+    for (const CDDDataItem& item : list->items()) {
+        const auto& def = item.reference().getDefinition();
+        names.push_back(def ? definitionJson(*def) : json(nullptr));
+    }
+    return names;
+}
+
+json typeJson(const CDDType& type) {
+    json t;
+    t["code"] = static_cast<int>(type.getType());
+    if (type.getSize()) t["size"] = *type.getSize();
+    if (type.getScalingFactor()) t["scalingFactor"] = *type.getScalingFactor();
+    if (type.getDisplayFormat()) t["displayFormat"] = utf8(type.getDisplayFormat()->str());
+    if (type.getEditFormat()) t["editFormat"] = utf8(type.getEditFormat()->str());
+    if (type.getMaxRangeNo()) t["maxRangeNo"] = *type.getMaxRangeNo();
+    if (!type.getMinValues().empty()) {
+        json mins = json::array();
+        for (const auto& [range, v] : type.getMinValues()) mins.push_back({{"range", range}, {"value", valueJson(v)}});
+        t["min"] = mins;
+    }
+    if (!type.getMaxValues().empty()) {
+        json maxs = json::array();
+        for (const auto& [range, v] : type.getMaxValues()) maxs.push_back({{"range", range}, {"value", valueJson(v)}});
+        t["max"] = maxs;
+    }
+    if (type.getDefaultValue()) t["default"] = valueJson(*type.getDefaultValue());
+    if (type.getMaxEnumIndex()) t["maxEnumIndex"] = *type.getMaxEnumIndex();
+    if (type.enumerators().GetCount() > 0) {
+        json list = json::array();
+        for (const CDDEnumerator& e : type.enumerators().items())
+            list.push_back({{"value", e.getValue()},
+                            {"description", utf8(e.getDescription().str())},
+                            {"help", utf8(e.getHelp().str())}});
+        t["enumerators"] = list;
+    }
+    if (type.getMaxBitEnumIndex()) t["maxBitEnumIndex"] = *type.getMaxBitEnumIndex();
+    if (type.bitEnumerators().GetCount() > 0) {
+        json list = json::array();
+        for (const CDDBitEnumerator& e : type.bitEnumerators().items())
+            list.push_back({{"value", e.getValue()},
+                            {"description", utf8(e.getDescription().str())},
+                            {"help", utf8(e.getHelp().str())}});
+        t["bitEnumerators"] = list;
+    }
+    return t;
+}
+
+}  // namespace
+
+json objectJson(const CDDObject& object) {
+    const CDDDefinition& definition = *object.getcDefinition();
+    json j;
+    j["id"] = definition.getID();
+    j["name"] = definitionJson(definition);
+    j["kind"] = kindName(definition.getKind());
+    if (object.getLabel()) j["label"] = utf8(object.getLabel()->str());
+    if (object.getHelp()) j["help"] = utf8(object.getHelp()->str());
+
+    if (const auto* variable = dynamic_cast<const CDDVariable*>(&object)) {
+        j["classBits"] = classBits(variable->variableClass().getMask());
+        json handling = json::array();
+        if (variable->getHandling(eDDHandlingWrite)) handling.push_back(0);
+        if (variable->getHandling(eDDHandlingRead)) handling.push_back(1);
+        j["handling"] = handling;
+        if (variable->getTypeInfo()) j["type"] = typeJson(*variable->getTypeInfo());
+        if (variable->getConstantUnit()) j["constantUnit"] = utf8(variable->getConstantUnit()->str());
+        if (variable->getPreEditActions()) j["preEditActions"] = listJson(variable->getPreEditActions());
+        if (variable->getPostEditActions()) j["postEditActions"] = listJson(variable->getPostEditActions());
+        if (variable->getPostReadActions()) j["postReadActions"] = listJson(variable->getPostReadActions());
+        if (variable->getPostWriteActions()) j["postWriteActions"] = listJson(variable->getPostWriteActions());
+    } else if (const auto* command = dynamic_cast<const CDDCommand*>(&object)) {
+        if (command->getSlot()) j["slot"] = command->getSlot()->getSlot();
+        if (command->getIndex()) j["index"] = command->getIndex()->getIndex();
+        if (command->getBlock()) j["block"] = definitionJson(*command->getBlock()->getcDefinition());
+        if (command->getOperation()) j["operation"] = static_cast<int>(*command->getOperation());
+        if (command->getTransactionSet()) {
+            json transactions = json::array();
+            for (const CDDTransaction& t : command->getTransactionSet()->items()) {
+                json entry{{"number", t.getNumber()}};
+                entry["request"] = t.getRequest() ? dataItemsJson(t.getRequest()) : json(nullptr);
+                entry["reply"] = t.getReply() ? dataItemsJson(t.getReply()) : json(nullptr);
+                transactions.push_back(entry);
+            }
+            j["transactions"] = transactions;
+        }
+    } else if (const auto* menu = dynamic_cast<const CDDMenu*>(&object)) {
+        if (menu->getAccess()) j["access"] = static_cast<int>(*menu->getAccess());
+        if (menu->getMenuItems()) {
+            json entries = json::array();
+            for (const CDDMenuItem& item : menu->getMenuItems()->items())
+                entries.push_back({{"name", definitionJson(item.getItem())},
+                                   {"qualified", item.getQualification(eDDMenuItemQualified)}});
+            j["entries"] = entries;
+        }
+        if (menu->getPreReadActions()) j["preReadActions"] = listJson(menu->getPreReadActions());
+        if (menu->getPostReadActions()) j["postReadActions"] = listJson(menu->getPostReadActions());
+        if (menu->getPreWriteActions()) j["preWriteActions"] = listJson(menu->getPreWriteActions());
+        if (menu->getPostWriteActions()) j["postWriteActions"] = listJson(menu->getPostWriteActions());
+    } else if (const auto* method = dynamic_cast<const CDDMethod*>(&object)) {
+        j["classBits"] = classBits(method->methodClass().getMask());
+        if (method->getAccess()) j["access"] = static_cast<int>(*method->getAccess());
+        if (method->getValidity()) j["validity"] = *method->getValidity();
+    } else if (const auto* refresh = dynamic_cast<const CDDRefresh*>(&object)) {
+        if (refresh->getReread()) j["reread"] = setJson(refresh->getReread());
+        if (refresh->getChanged()) j["changed"] = setJson(refresh->getChanged());
+    } else if (const auto* unit = dynamic_cast<const CDDUnit*>(&object)) {
+        if (unit->getUnit()) j["unit"] = definitionJson(*unit->getUnit());
+        if (unit->getReread()) j["dependents"] = setJson(unit->getReread());
+    } else if (const auto* collection = dynamic_cast<const CDDCollection*>(&object)) {
+        if (collection->getMemberSet()) {
+            json members = json::array();
+            for (const CDDMember& m : collection->getMemberSet()->items())
+                members.push_back({{"key", utf8(m.getKey().str())},
+                                   {"item", m.getDefinition() ? definitionJson(*m.getDefinition()) : json(nullptr)},
+                                   {"description", utf8(m.getDescription().str())},
+                                   {"help", utf8(m.getHelp().str())}});
+            j["members"] = members;
+        }
+    } else if (const auto* array = dynamic_cast<const CDDItemArray*>(&object)) {
+        if (array->getElementSet()) {
+            json elements = json::array();
+            for (const auto& [index, e] : array->getElementSet()->items())
+                elements.push_back({{"index", index},
+                                    {"item", e.getDefinition() ? definitionJson(*e.getDefinition()) : json(nullptr)},
+                                    {"description", utf8(e.getDescription().str())},
+                                    {"help", utf8(e.getHelp().str())}});
+            j["elements"] = elements;
+        }
+    } else if (const auto* block = dynamic_cast<const CDDBlock*>(&object)) {
+        j["blockKind"] = static_cast<int>(block->getBlockKind());
+        if (block->getType()) j["blockType"] = static_cast<int>(*block->getType());
+        if (block->getNumber()) j["number"] = *block->getNumber();
+    }
+    j["attributesAvailable"] = object.getAttributesAvailable();
+    return j;
+}
+
+void printHuman(const json& value, std::string& out, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+    if (value.is_object()) {
+        for (const auto& [key, v] : value.items()) {
+            if (v.is_structured() && !v.empty()) {
+                out += pad + key + ":\n";
+                printHuman(v, out, indent + 1);
+            } else {
+                out += pad + key + ": " + (v.is_string() ? v.get<std::string>() : v.dump()) + "\n";
+            }
+        }
+    } else if (value.is_array()) {
+        bool flat = true;
+        for (const auto& v : value) flat = flat && !v.is_structured();
+        if (flat) {
+            out += pad + value.dump() + "\n";
+            return;
+        }
+        for (const auto& v : value) {
+            out += pad + "-\n";
+            printHuman(v, out, indent + 1);
+        }
+    } else {
+        out += pad + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
+    }
+}
+
+}  // namespace refshell

@@ -1,0 +1,87 @@
+// The condition evaluator: lookups in written order, short-circuit, selects
+// read once, missing values compare false.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Formula.h"
+#include "core/ItemIndex.h"
+
+namespace {
+
+struct Case {
+    const char* formula;
+    std::map<std::string, int> values;
+    bool expected;
+    std::vector<std::string> lookups;
+};
+
+class Evaluation {
+public:
+    explicit Evaluation(const std::map<std::string, int>& values) : m_values(values) {}
+    bool run(const dtm::Formula& f) {
+        return f.evaluate([this](int32_t id) -> const CDDCommonVariant* {
+            const std::string name = dtm::findItem(id)->name;
+            m_lookups.push_back(name);
+            const auto it = m_values.find(name);
+            if (it == m_values.end()) return nullptr;
+            m_held.emplace_back(it->second);
+            return &m_held.back();
+        });
+    }
+    std::vector<std::string> m_lookups;
+
+private:
+    std::map<std::string, int> m_values;
+    std::vector<CDDCommonVariant> m_held = std::vector<CDDCommonVariant>();
+};
+
+TEST(Formula, EvaluatesInWrittenOrderWithShortCircuit) {
+    const Case cases[] = {
+        {"OperatingMode == 1 && ConfigurationType == 0", {{"OperatingMode", 0}}, false, {"OperatingMode"}},
+        {"OperatingMode == 1 && ConfigurationType == 0",
+         {{"OperatingMode", 1}, {"ConfigurationType", 0}}, true, {"OperatingMode", "ConfigurationType"}},
+        {"LevelType == 0 || LevelType == 2", {{"LevelType", 0}}, true, {"LevelType"}},
+        {"LevelType == 0 || LevelType == 2", {{"LevelType", 7}}, false, {"LevelType", "LevelType"}},
+        {"SWLock == 40693 || PrintActivate > 0", {{"SWLock", 1}, {"PrintActivate", 3}}, true,
+         {"SWLock", "PrintActivate"}},
+        {"LevelType != 0", {{"LevelType", 9}}, true, {"LevelType"}},
+        // && binds more tightly than ||.
+        {"OperatingMode == 2 || OperatingMode == 1 && LevelType == 1", {{"OperatingMode", 2}}, true,
+         {"OperatingMode"}},
+        {"(OperatingMode == 2 || OperatingMode == 1) && LevelType == 1",
+         {{"OperatingMode", 1}, {"LevelType", 0}}, false, {"OperatingMode", "OperatingMode", "LevelType"}},
+        // A select reads its item once; the first matching case decides.
+        {"[LevelType: 1 -> MeasurandLinearized == 1; 0 -> MeasurandLinear == 128; other -> false]",
+         {{"LevelType", 0}, {"MeasurandLinear", 128}}, true, {"LevelType", "MeasurandLinear"}},
+        {"[LevelType: 1 -> MeasurandLinearized == 1; 0 -> MeasurandLinear == 128; other -> false]",
+         {{"LevelType", 5}}, false, {"LevelType"}},
+        {"[LevelType: 1 -> false; other -> true]", {{"LevelType", 5}}, true, {"LevelType"}},
+        {"[LevelType: 1 -> true]", {{"LevelType", 5}}, false, {"LevelType"}},
+        // Missing values compare false, also with != and in a select.
+        {"LevelType != 0", {}, false, {"LevelType"}},
+        {"[LevelType: 0 -> true; other -> false]", {}, false, {"LevelType"}},
+        {"true", {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const dtm::Formula f = dtm::Formula::compile(c.formula);
+        Evaluation e(c.values);
+        EXPECT_EQ(e.run(f), c.expected);
+        EXPECT_EQ(e.m_lookups, c.lookups);
+    }
+}
+
+TEST(Formula, RejectsMalformedText) {
+    for (const char* bad : {"", "OperatingMode", "OperatingMode == ", "NoSuchItem == 1", "Root == 1",
+                            "OperatingMode == 1 &&", "(OperatingMode == 1", "[LevelType: other -> true; 1 -> false]",
+                            "OperatingMode == 1 junk", "OperatingMode == 99999999999"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(dtm::Formula::compile(bad), std::invalid_argument);
+    }
+}
+
+}  // namespace

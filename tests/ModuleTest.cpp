@@ -1,0 +1,226 @@
+// The module's outer face: exports, data categories, information object,
+// registration, its own path, and ddshell on top of it all.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "module/ModuleInformation.h"
+#include "module/ModuleTexts.h"
+#include "platform/registry.h"
+#include "refshell/ReferenceShell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string take(CStrPP* text) {
+    std::unique_ptr<CStrPP> owned(text);
+    return owned ? owned->str() : "<null>";
+}
+
+// A directory of its own per test, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char pattern[] = "/tmp/dtm-test-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(Module, DataCategories) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    const uint16_t* table = nullptr;
+    int32_t count = 0;
+    module.getAttributeCalcDataCategory(&table, &count);
+    ASSERT_EQ(count, 1547);
+    for (int32_t id = 0; id < count; ++id) {
+        const uint16_t expected = (id >= 1 && id <= 29) ? 3 : (id == 1534 ? 4 : 0);
+        EXPECT_EQ(table[id], expected) << id;
+    }
+}
+
+TEST(Module, InformationObject) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    std::unique_ptr<CModuleInformationBase> info(module.getInformation());
+    EXPECT_EQ(info->getInfoCode1(), 1);
+    EXPECT_EQ(info->getManufacturerId(), 17);
+    EXPECT_EQ(info->getInfoCode3(), 101);
+    EXPECT_EQ(info->getInfoCode4(), 103);
+    EXPECT_EQ(take(info->getManufacturerName()), "Orvane");
+    EXPECT_EQ(info->getDeviceId(), 5455);
+    EXPECT_EQ(info->getInfoCode7(), 102);
+    EXPECT_EQ(info->getInfoCode8(), 104);
+    EXPECT_EQ(take(info->getDeviceTypeName()), "Sondrel S / XRB41 / PA / V4.00.xx");
+    EXPECT_EQ(take(info->getDescription()), "Level (Hydrostatic)");
+    EXPECT_EQ(info->getInfoCode11(), 401);
+    EXPECT_EQ(take(info->getHtmlFileName()), "ZVX11_154D_2801.html");
+    EXPECT_EQ(take(info->getVersionLabel()), "Version:");
+    EXPECT_EQ(take(info->getFileVersion()), "1.5.153.348");
+    EXPECT_EQ(take(info->getSecondaryVersion()), "1.0.1");
+    EXPECT_EQ(take(info->getTechnicalDescription()), "1:17;5455,40,1");
+    EXPECT_EQ(take(info->getGenerationTime()), "Tue Oct 20 20:44:32 2015");
+    const std::pair<int, const char*> menus[] = {
+        {0, "Menu_Read_from_Device"}, {1, "Menu_Write_to_Device"}, {2, "Root"}, {4, "Menu_OFFLINE_Root"},
+        {6, "menuObserveTrend"}, {8, "Simulation_DTM_MENU"}, {9, "Diagnosis_DTM_MENU"}, {14, "menuObserveTrend"},
+        {15, "__ZVX__CommunicationMenu"}, {10003, "Reset_DTM_MENU"}, {10004, "Lockunlock_DTM_MENU"},
+        {10007, "menuObserveTrend"}, {3, ""}, {5, ""}, {16, ""}, {10001, ""}, {10008, ""}, {-1, ""}};
+    for (const auto& [role, menu] : menus) EXPECT_EQ(take(info->getMenuName(role)), menu) << role;
+    const char* special[] = {"__ZVX__CommunicationMenu", "__ZVX__BusAddress", "phys_tag_desc", ""};
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(take(info->getSpecialItemName(index)), special[index]);
+    EXPECT_EQ(take(info->getSpecialItemName(-1)), "");
+    EXPECT_EQ(take(info->getKeyList()), "");
+    EXPECT_EQ(take(info->getKeyValue(CStrPP(""))), "");
+    EXPECT_EQ(take(info->getKeyValue(CStrPP("any"))), "");
+    // The module's own path, every component as stored on disk.
+    const std::string path = take(info->getModulePath());
+    EXPECT_EQ(path, fs::canonical(DTM_MODULE_PATH).string());
+    EXPECT_EQ(take(info->getModuleBasePath()), path.substr(0, path.rfind('.')));
+}
+
+TEST(Module, KeyValueTables) {
+    const dtm::KeyValueEntry table[] = {{"a", "1"}, {"b", ""}, {"c", "3"}, {"a", "later"}, {"", ""}};
+    EXPECT_STREQ(dtm::keyListOf(table).ptr(), "a,c,a");
+    EXPECT_STREQ(dtm::keyValueOf(table, "a").ptr(), "1");
+    EXPECT_STREQ(dtm::keyValueOf(table, "b").ptr(), "");
+    EXPECT_STREQ(dtm::keyValueOf(table, "x").ptr(), "");
+}
+
+TEST(Module, LongPathFollowsTheNamesOnDisk) {
+    TempDir dir;
+    fs::create_directories(dir.path / "Mixed.Dir" / "Sub");
+    std::ofstream(dir.path / "Mixed.Dir" / "Sub" / "Module.SO") << "x";
+    std::ofstream(dir.path / "Mixed.Dir" / "plain") << "x";
+    const std::string root = dir.path.string();
+    EXPECT_STREQ(dtm::longModulePath(CStrPP(root + "/mixed.dir/SUB/module.so")).ptr(),
+                 (root + "/Mixed.Dir/Sub/Module.SO").c_str());
+    // A component that is not found, at any depth, leaves the whole name as given.
+    for (const std::string& missing : {root + "/mixed.dir/nosub/module.so", root + "/mixed.dir/SUB/other.so",
+                                      root + "/nodir/sub/module.so"})
+        EXPECT_STREQ(dtm::longModulePath(CStrPP(missing)).ptr(), missing.c_str());
+    EXPECT_STREQ(dtm::longModulePath(CStrPP("relative")).ptr(), "relative");
+    // The base path is cut at the last dot anywhere; a path without one stays whole.
+    EXPECT_STREQ(dtm::basePathOf(CStrPP(root + "/Mixed.Dir/plain")).ptr(), (root + "/Mixed").c_str());
+    EXPECT_STREQ(dtm::basePathOf(CStrPP("/a/b/module")).ptr(), "/a/b/module");
+    EXPECT_STREQ(dtm::basePathOf(CStrPP("/a/b/module.so")).ptr(), "/a/b/module");
+}
+
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("DTM_REGISTRY_FILE");
+        if (old) m_saved = old;
+        m_had = old != nullptr;
+        setenv("DTM_REGISTRY_FILE", (m_dir.path / "registry").c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_had)
+            setenv("DTM_REGISTRY_FILE", m_saved.c_str(), 1);
+        else
+            unsetenv("DTM_REGISTRY_FILE");
+    }
+    TempDir m_dir;
+    std::string m_saved;
+    bool m_had = false;
+};
+
+TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    EXPECT_EQ(module.dllUnregisterServer(), 0);  // nothing there yet
+    EXPECT_EQ(module.dllRegisterServer(), 0);
+    EXPECT_EQ(module.dllRegisterServer(), 0);  // twice: the same values again
+    auto keys = platform::registrySnapshot();
+    const std::string dtmKey = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15\\Sondrel S / XRB41 / PA / V4.00.xx";
+    ASSERT_FALSE(keys.empty());
+    const platform::RegistryKey& key = keys.back();
+    EXPECT_EQ(key.path, dtmKey);
+    ASSERT_EQ(key.values.size(), 5u);
+    auto text = [](const platform::RegistryValue& v) { return std::string(v.data.begin(), v.data.end()); };
+    const std::string modulePath = fs::canonical(DTM_MODULE_PATH).string();
+    EXPECT_EQ(key.values[0].name, "DLLPATH");
+    EXPECT_EQ(key.values[0].type, platform::REG_SZ);
+    EXPECT_EQ(text(key.values[0]), modulePath + std::string(1, '\0'));
+    EXPECT_EQ(key.values[1].name, "Description");
+    EXPECT_EQ(text(key.values[1]), std::string("Level (Hydrostatic)") + std::string(1, '\0'));
+    EXPECT_EQ(key.values[2].name, "TechnicalDescription");
+    EXPECT_EQ(text(key.values[2]), std::string("1:17;5455,40,1") + std::string(1, '\0'));
+    for (int i : {3, 4}) {
+        EXPECT_EQ(key.values[static_cast<std::size_t>(i)].type, platform::REG_DWORD);
+        EXPECT_EQ(key.values[static_cast<std::size_t>(i)].data, (std::vector<unsigned char>{1, 0, 0, 0}));
+    }
+    EXPECT_EQ(key.values[3].name, "BottomBarStyle");
+    EXPECT_EQ(key.values[4].name, "WriteNotAvailableVariablesToDevice");
+
+    EXPECT_EQ(module.dllUnregisterServer(), 0);
+    keys = platform::registrySnapshot();
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back().path, "SOFTWARE\\Zolvix\\PB\\DTMs\\E15");  // the parents stay
+}
+
+TEST_F(Registration, AnUnusableRegistryIsNotACrash) {
+    std::ofstream(m_dir.path / "registry") << "garbage\n";
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    EXPECT_EQ(module.dllRegisterServer(), 0);
+    EXPECT_EQ(module.dllUnregisterServer(), 0);
+}
+
+// --- ddshell --------------------------------------------------------------------
+
+struct ShellRun {
+    int status;
+    std::string out;
+};
+
+ShellRun ddshell(const std::string& arguments) {
+    const std::string command = std::string(DDSHELL_PATH) + " " + arguments + " 2>/dev/null";
+    ShellRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Ddshell, CatalogAsJson) {
+    const ShellRun run = ddshell("catalog --json");
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    ASSERT_EQ(j["items"].size(), 1546u);
+    EXPECT_EQ(j["items"][0]["name"], "physical_block");
+    EXPECT_EQ(j["items"][7]["name"], "_ZVXGSD_SIFlag");
+    EXPECT_EQ(j["items"][7]["type"], 2);
+    EXPECT_EQ(j["items"][7]["classBits"], nlohmann::json::array({12}));
+    EXPECT_EQ(j["transactionSets"].size(), 567u);
+    EXPECT_EQ(j["variableSets"].size(), 610u);
+    EXPECT_EQ(j["variableSets"][0], "DVP_PressureBasicSetupPage4_Visibility_VISIBLE");
+}
+
+TEST(Ddshell, ValidityWithValues) {
+    const ShellRun run = ddshell("validity NumberOfSensorChanges --value SWLock=40693 --json");
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["valid"], true);
+    EXPECT_EQ(j["lookups"], nlohmann::json::array({"SWLock"}));
+}
+
+TEST(Ddshell, BadArgumentsAreAnsweredNotCrashed) {
+    for (const char* arguments : {"attributes NoSuchItem", "validity 0", "validity 99999",
+                                  "validity 1 --value broken", "validity 1 --value NoSuch=1",
+                                  "run 54 --fail NoSuchCommand", "--module /nonexistent/module.so catalog",
+                                  "nosuchcommand", ""}) {
+        SCOPED_TRACE(arguments);
+        const ShellRun run = ddshell(arguments);
+        EXPECT_GT(run.status, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Requests by item id: attribute and method requests for ids the module does
+// not answer, requests outside the calling order, and the per-request list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "core/TempObjectList.h"
+
+namespace {
+
+using dtmtest::ShellTest;
+
+class RoutingTest : public ShellTest {};
+
+using AttributeOperation = CDDObject* (CAttributeCalculationBase::*)(int32_t, CDDObject*);
+const AttributeOperation kAttributeOperations[] = {
+    &CAttributeCalculationBase::calculateAttributes01, &CAttributeCalculationBase::calculateAttributes02,
+    &CAttributeCalculationBase::calculateAttributes03, &CAttributeCalculationBase::calculateAttributes04,
+    &CAttributeCalculationBase::calculateAttributes05, &CAttributeCalculationBase::calculateAttributes06,
+    &CAttributeCalculationBase::calculateAttributes07, &CAttributeCalculationBase::calculateAttributes08,
+    &CAttributeCalculationBase::calculateAttributes09, &CAttributeCalculationBase::calculateAttributes10,
+    &CAttributeCalculationBase::calculateAttributes11, &CAttributeCalculationBase::calculateAttributes12,
+    &CAttributeCalculationBase::calculateAttributes13, &CAttributeCalculationBase::calculateAttributes14,
+    &CAttributeCalculationBase::calculateAttributes15, &CAttributeCalculationBase::calculateAttributes16,
+    &CAttributeCalculationBase::calculateAttributes17, &CAttributeCalculationBase::calculateAttributes18,
+};
+
+TEST_F(RoutingTest, NegativeIdsComeBackUnchangedWithoutAnyCall) {
+    auto object = fakeObject(-5);
+    for (AttributeOperation op : kAttributeOperations) {
+        EXPECT_EQ((calc().*op)(7, object.get()), object.get());
+    }
+    EXPECT_FALSE(calc().calculateVariableValidity(7, object.get()));
+    EXPECT_FALSE(calc().calculateMenuValidity(7, object.get()));
+    EXPECT_FALSE(calc().calculateMethodValidity(7, object.get()));
+    EXPECT_EQ(calc().executeMethod(7, object.get(), 0, false), -1);
+    EXPECT_TRUE(shell().calls().empty());
+    EXPECT_FALSE(object->getAttributesAvailable());
+}
+
+TEST_F(RoutingTest, UnknownIdsAreReportedAndAnsweredWithTheObjectUnchanged) {
+    for (int32_t id : {0, 1547, 100000}) {
+        auto object = fakeObject(id, "stranger");
+        for (AttributeOperation op : kAttributeOperations) EXPECT_EQ((calc().*op)(0, object.get()), object.get());
+        EXPECT_FALSE(object->getAttributesAvailable());
+        EXPECT_EQ(calc().executeMethod(0, object.get(), 0, false), -1);
+    }
+    ASSERT_FALSE(shell().messages().empty());
+    EXPECT_EQ(shell().messages().front(), ":   0,  0 : illegal object ID (calculate attributes) for object stranger");
+    EXPECT_EQ(shell().messages().back(), ":   0,  0 : illegal method ID (execute)");
+}
+
+TEST_F(RoutingTest, ExecuteMethodRefusesOtherKinds) {
+    auto variable = item("OperatingMode");
+    EXPECT_EQ(calc().executeMethod(3, variable.get(), 1, true), -1);
+    ASSERT_EQ(shell().messages().size(), 1u);
+    EXPECT_EQ(shell().messages()[0], ":   0,  0 : illegal method ID (execute)");
+    // The message reaches the sink through the host.
+    const auto& calls = shell().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].operation, "getMessageSink");
+    EXPECT_EQ(calls[1].operation, "putMessage");
+}
+
+TEST(RoutingLifecycle, RequestsOutsideTheCallingOrderNeverCrash) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    refshell::ReferenceShell first, second;
+    CAttributeCalculationBase* calc = module.getAttributeCalculation();
+    EXPECT_TRUE(calc->isReady());
+    CDDVariable variable(CDDDefinition(537, "OperatingMode", eDDVariable));
+    CDDMethod method(CDDDefinition(54, "updateDisplays_PressureBasicSetupPage4_Visibility_VISIBLE", eDDMethod));
+    // Before init: no host, nothing to report to.
+    EXPECT_EQ(calc->calculateAttributes01(0, &variable), &variable);
+    EXPECT_TRUE(calc->calculateMethodValidity(0, &method));  // constant conditions need nothing
+    EXPECT_EQ(calc->executeMethod(0, &method, 0, false), -1);
+    // A second init keeps only the second host.
+    calc->init(&first);
+    calc->init(&second);
+    // Before the build a request is refused through the second host.
+    EXPECT_EQ(calc->executeMethod(0, &method, 0, false), -1);
+    EXPECT_TRUE(first.calls().empty());
+    EXPECT_EQ(second.messages().size(), 1u);
+    calc->buildCatalog();
+    EXPECT_TRUE(first.calls().empty());
+    EXPECT_EQ(second.objects().size(), 1546u);
+    // After exit: the host is forgotten, nothing is called.
+    calc->exit();
+    second.clearCalls();
+    EXPECT_EQ(calc->calculateAttributes05(0, &variable), &variable);
+    EXPECT_FALSE(calc->calculateVariableValidity(0, &method));
+    EXPECT_EQ(calc->executeMethod(0, &method, 0, false), -1);
+    EXPECT_TRUE(second.calls().empty());
+    delete calc;
+}
+
+TEST(TempObjectList, DeletesNewestFirstAndSkipsNull) {
+    std::vector<int> deleted;
+    struct Tracked {
+        std::vector<int>* log;
+        int n;
+        ~Tracked() { log->push_back(n); }
+    };
+    {
+        dtm::CTempObjectList list;
+        auto* a = new Tracked{&deleted, 1};
+        EXPECT_EQ(list.adopt(a), a);
+        list.adopt(static_cast<Tracked*>(nullptr));
+        list.adopt(new Tracked{&deleted, 2});
+        list.adopt(new CDDCommonVariant(3));
+        list.adopt(new Tracked{&deleted, 3});
+    }
+    EXPECT_EQ(deleted, (std::vector<int>{3, 2, 1}));
+    { dtm::CTempObjectList empty; }
+}
+
+}  // namespace

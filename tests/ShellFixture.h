@@ -1,0 +1,52 @@
+#pragma once
+// A module loaded on the reference shell, shared by the tests of one suite:
+// the catalogue is built once; each test sets the values it needs and reads
+// back the calls the module made.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "refshell/ReferenceShell.h"
+
+namespace dtmtest {
+
+struct NamedValue {
+    std::string name;
+    CDDCommonVariant value;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { session() = std::make_unique<refshell::Session>(DTM_MODULE_PATH); }
+    static void TearDownTestSuite() { session().reset(); }
+    void SetUp() override { shell().reset(); }
+
+    static std::unique_ptr<refshell::Session>& session() {
+        static std::unique_ptr<refshell::Session> s;
+        return s;
+    }
+    static refshell::ReferenceShell& shell() { return session()->shell(); }
+    static CAttributeCalculationBase& calc() { return session()->calculation(); }
+
+    // Sets the current values, then forgets the calls made so far.
+    static void given(std::initializer_list<NamedValue> values) {
+        for (const NamedValue& v : values) shell().setValue(v.name, v.value);
+        shell().clearCalls();
+    }
+    static std::unique_ptr<CDDObject> item(const std::string& name) {
+        auto copy = session()->copyOf(name);
+        if (!copy) ADD_FAILURE() << "no item " << name;
+        return copy;
+    }
+    // An object whose definition names an id the catalogue may not have.
+    static std::unique_ptr<CDDObject> fakeObject(int32_t id, const char* name = "fake",
+                                                 enumDDObjectKind kind = eDDVariable) {
+        return std::make_unique<CDDVariable>(CDDDefinition(id, CStrPP(name), kind));
+    }
+};
+
+}  // namespace dtmtest

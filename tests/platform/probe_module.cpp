@@ -1,0 +1,46 @@
+// Shaped like the module: texts, then the application object, then the
+// start-up object, in one translation unit. The application object finds the
+// module's own file name while the library loads.
+#include <string>
+
+#include "platform/app.h"
+#include "platform/files.h"
+
+namespace {
+
+std::string startPath;
+int initCount = 0;
+int* exitCounter = nullptr;
+
+class ProbeApp : public platform::CWinApp {
+ public:
+  ProbeApp() : CWinApp(nullptr) {}
+  int InitInstance() override {
+    ++initCount;
+    startPath = platform::moduleFileName(m_hInstance);
+    return 1;
+  }
+  int ExitInstance() override {
+    if (exitCounter != nullptr) ++*exitCounter;
+    return 0;
+  }
+};
+
+ProbeApp theApp;
+platform::ModuleStartup startup;
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const char* probeModulePath() {
+  return startPath.c_str();
+}
+
+extern "C" __attribute__((visibility("default"))) int probeInitCount() { return initCount; }
+
+extern "C" __attribute__((visibility("default"))) int probeAppIsCurrent() {
+  return platform::CWinApp::current() == &theApp && theApp.m_hInstance == &theApp;
+}
+
+extern "C" __attribute__((visibility("default"))) void probeCountExits(int* counter) {
+  exitCounter = counter;
+}
