@@ -80,7 +80,7 @@ TEST(Module, InformationObject) {
     EXPECT_EQ(take(info->getKeyValue(CStrPP("any"))), "");
     // The module's own path, every component as stored on disk.
     const std::string path = take(info->getModulePath());
-    EXPECT_EQ(path, fs::canonical(DTM_MODULE_PATH).string());
+    EXPECT_EQ(path, fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string());
     EXPECT_EQ(take(info->getModuleBasePath()), path.substr(0, path.rfind('.')));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
     EXPECT_EQ(key.path, dtmKey);
     ASSERT_EQ(key.values.size(), 5u);
     auto text = [](const platform::RegistryValue& v) { return std::string(v.data.begin(), v.data.end()); };
-    const std::string modulePath = fs::canonical(DTM_MODULE_PATH).string();
+    const std::string modulePath = fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string();
     EXPECT_EQ(key.values[0].name, "DLLPATH");
     EXPECT_EQ(key.values[0].type, platform::REG_SZ);
     EXPECT_EQ(text(key.values[0]), modulePath + std::string(1, '\0'));
