@@ -1,12 +1,11 @@
 #include "core/Families.h"
+#include "items/ItemFamilies.h"
 
 namespace dtm {
 
 // The item families add their members here as they are built; an item
 // without a callback is answered like an unknown id.
-void addFamilyCallbacks(std::array<AttributeCallback, CAttributeCalculation::kTableSize>& table) {
-    (void)table;
-}
+void addFamilyCallbacks(CallbackTable& table) { addCommandCallbacks(table); }
 
 MethodBody methodBody(int32_t id) {
     (void)id;

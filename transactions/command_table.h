@@ -1,6 +1,10 @@
 #pragma once
-// The commands of the device description with the variables their one
-// transaction (number 0) transfers, in data-item order, repeats kept. A read
+// The commands of the device description: the device parameter each command
+// addresses, by block slot (0 physical block, 1 analog-input block, 2
+// transducer block) and parameter index within that slot, except the four
+// identification reads, which address the physical block object with an index
+// relative to it; and the variables the command's one transaction (number 0)
+// transfers, in data-item order, repeats kept. A read
 // command carries them in its reply list, a write command in its request
 // list; the other list is empty. This table is the single source of both the
 // transaction sets registered with the catalogue and the data items of the
@@ -16,6 +20,8 @@ struct CommandRow {
     int32_t id;
     const char* name;
     enumDDCommandOperationType operation;
+    int32_t slot;  // 0 physical, 1 analog input, 2 transducer block; -1: the physical block object, index relative to it
+    int32_t index;
     const char* dataItems;  // variable names separated by single blanks
 };
 

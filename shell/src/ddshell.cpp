@@ -99,6 +99,20 @@ json messagesJson(const ReferenceShell& shell) {
     return messages;
 }
 
+// A copy of the request's item, with the given values set and nothing recorded yet.
+std::unique_ptr<CDDObject> prepare(ReferenceShell& shell, const Options& o) {
+    const CDDObject& item = findItem(shell, o.item);
+    applyValues(o, shell);
+    for (const std::string& command : o.failing) {
+        const CDDObject* c = shell.object(command);
+        if (!c || c->getcDefinition()->getKind() != eDDCommand) throw UsageError("unknown command '" + command + "'");
+        shell.failCommand(command);
+    }
+    std::unique_ptr<CDDObject> copy(item.clone());
+    shell.clearCalls();
+    return copy;
+}
+
 json catalogCommand(Session& session) {
     ReferenceShell& shell = session.shell();
     json items = json::array();
@@ -156,10 +170,7 @@ std::string catalogSummary(const json& catalog) {
 
 json attributesCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    const CDDObject& item = findItem(shell, o.item);
-    applyValues(o, shell);
-    std::unique_ptr<CDDObject> copy(item.clone());
-    shell.clearCalls();
+    std::unique_ptr<CDDObject> copy = prepare(shell, o);
     CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
     return {{"item", objectJson(filled ? *filled : *copy)}, {"lookups", lookupsJson(shell)},
             {"messages", messagesJson(shell)}};
@@ -167,13 +178,10 @@ json attributesCommand(Session& session, const Options& o) {
 
 json validityCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    const CDDObject& item = findItem(shell, o.item);
-    applyValues(o, shell);
-    std::unique_ptr<CDDObject> copy(item.clone());
-    shell.clearCalls();
+    std::unique_ptr<CDDObject> copy = prepare(shell, o);
     CAttributeCalculationBase& calc = session.calculation();
     bool valid = false;
-    switch (item.getcDefinition()->getKind()) {
+    switch (copy->getcDefinition()->getKind()) {
         case eDDMenu: valid = calc.calculateMenuValidity(0, copy.get()); break;
         case eDDMethod: valid = calc.calculateMethodValidity(0, copy.get()); break;
         default: valid = calc.calculateVariableValidity(0, copy.get()); break;
@@ -183,15 +191,7 @@ json validityCommand(Session& session, const Options& o) {
 
 json runCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    const CDDObject& item = findItem(shell, o.item);
-    applyValues(o, shell);
-    for (const std::string& command : o.failing) {
-        const CDDObject* c = shell.object(command);
-        if (!c || c->getcDefinition()->getKind() != eDDCommand) throw UsageError("unknown command '" + command + "'");
-        shell.failCommand(command);
-    }
-    std::unique_ptr<CDDObject> copy(item.clone());
-    shell.clearCalls();
+    std::unique_ptr<CDDObject> copy = prepare(shell, o);
     const int result = session.calculation().executeMethod(0, copy.get(), o.startArgument, o.continueOnFailure);
     json calls = json::array();
     for (const Call& call : shell.runtimeCalls()) {

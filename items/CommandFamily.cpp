@@ -1,0 +1,80 @@
+// Command attribute callbacks: the address of the device parameter (slot and
+// index, or the physical block object and a relative index), the operation,
+// and transaction 0 whose data items name the variables the command
+// transfers. Every command's row lives in the command table, which also
+// gives the transaction sets registered with the catalogue.
+#include <memory>
+
+#include "core/AttributeCalculation.h"
+#include "core/ItemIndex.h"
+#include "items/ItemFamilies.h"
+#include "transactions/CommandData.h"
+
+namespace dtm {
+
+namespace {
+
+constexpr int32_t kPhysicalBlockId = 47;
+
+void addDataItems(const CAttributeCalculation& calc, int32_t commandId, CDDDataItemList* list) {
+    for (int32_t variable : commandVariables(commandId)) {
+        const auto item = std::make_unique<CDDDataItem>();
+        item->putKind(eDDDataItemVariable);
+        item->getReference()->putDefinition(*calc.definition(variable));
+        item->putMask(0);
+        list->Add(*item, -1, -1);
+    }
+}
+
+CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObject* object, const void* data) {
+    const auto& row = *static_cast<const CommandRow*>(data);
+    auto* command = static_cast<CDDCommand*>(object);
+    CTempObjectList list;
+    if (row.slot >= 0) {
+        command->setSlot(new CDDSlot(row.slot));
+    } else {
+        // The identification reads address the physical block object that
+        // the shell's catalogue holds, with an index relative to it.
+        CItemCatalog* catalog = calc.host()->getCatalog();
+        const CDDDefinition* block = calc.definition(kPhysicalBlockId);
+        CDDObject* blockObject = catalog && block ? list.adopt(catalog->getItemObject(context, *block)) : nullptr;
+        if (const auto* physicalBlock = dynamic_cast<const CDDBlock*>(blockObject))
+            command->putBlock(*physicalBlock);
+    }
+    command->setIndex(new CDDIndex(row.index));
+    command->putOperation(row.operation);
+    command->setTransactionSet(new CDDTransactionSet);
+    const auto transaction = std::make_unique<CDDTransaction>(0);
+    transaction->setRequest(new CDDDataItemList);
+    if (row.operation == eDDOperationWrite) {
+        addDataItems(calc, row.id, transaction->getRequest());
+        transaction->setReply(new CDDDataItemList);
+    } else {
+        transaction->setReply(new CDDDataItemList);
+        addDataItems(calc, row.id, transaction->getReply());
+    }
+    command->getTransactionSet()->Insert(*transaction);
+    command->putAttributesAvailable(true);
+    return command;
+}
+
+// The block: its type, number and kind.
+CDDObject* blockCallback(CAttributeCalculation&, int32_t, CDDObject* object, const void*) {
+    CTempObjectList list;
+    auto* block = static_cast<CDDBlock*>(object);
+    block->putType(eDDBlockTypePhysical);
+    block->putNumber(1);
+    block->putBlockKind(eDDBlockKindPhysical);
+    block->putAttributesAvailable(true);
+    return block;
+}
+
+}  // namespace
+
+void addCommandCallbacks(CallbackTable& table) {
+    for (std::size_t i = 0; i < kCommandCount; ++i)
+        table[static_cast<std::size_t>(kCommands[i].id)] = {&commandCallback, &kCommands[i]};
+    table[kPhysicalBlockId] = {&blockCallback, nullptr};
+}
+
+}  // namespace dtm
