@@ -114,7 +114,7 @@ namespace {
 class ShellWithoutBlock : public refshell::ReferenceShell {
 public:
     CDDObject* getItemObject(int32_t context, const CDDDefinition& item) override {
-        ReferenceShell::getItemObject(context, item);
+        delete ReferenceShell::getItemObject(context, item);
         return nullptr;
     }
 };
