@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/AttributeCalculation.h"
-#include "core/ItemIndex.h"
 #include "items/ItemFamilies.h"
 #include "transactions/CommandData.h"
 
@@ -14,7 +13,6 @@ namespace dtm {
 
 namespace {
 
-constexpr int32_t kPhysicalBlockId = 47;
 
 void addDataItems(const CAttributeCalculation& calc, int32_t commandId, CDDDataItemList* list) {
     for (int32_t variable : commandVariables(commandId)) {
@@ -58,23 +56,11 @@ CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObje
     return command;
 }
 
-// The block: its type, number and kind.
-CDDObject* blockCallback(CAttributeCalculation&, int32_t, CDDObject* object, const void*) {
-    CTempObjectList list;
-    auto* block = static_cast<CDDBlock*>(object);
-    block->putType(eDDBlockTypePhysical);
-    block->putNumber(1);
-    block->putBlockKind(eDDBlockKindPhysical);
-    block->putAttributesAvailable(true);
-    return block;
-}
-
 }  // namespace
 
 void addCommandCallbacks(CallbackTable& table) {
     for (std::size_t i = 0; i < kCommandCount; ++i)
         table[static_cast<std::size_t>(kCommands[i].id)] = {&commandCallback, &kCommands[i]};
-    table[kPhysicalBlockId] = {&blockCallback, nullptr};
 }
 
 }  // namespace dtm

@@ -8,7 +8,12 @@ namespace dtm {
 
 using CallbackTable = std::array<AttributeCallback, CAttributeCalculation::kTableSize>;
 
-// Every command and the physical block.
+// The physical block, whose object the identification reads address.
+inline constexpr int32_t kPhysicalBlockId = 47;
+
+// Every command.
 void addCommandCallbacks(CallbackTable& table);
+// The physical block.
+void addBlockCallbacks(CallbackTable& table);
 
 }  // namespace dtm

@@ -24,6 +24,9 @@ std::string take(CStrPP* text) {
     return owned ? owned->str() : "<null>";
 }
 
+// The module's path as the loader was given it, made absolute.
+std::string expectedModulePath() { return fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string(); }
+
 // A directory of its own per test, removed afterwards.
 struct TempDir {
     fs::path path;
@@ -80,7 +83,7 @@ TEST(Module, InformationObject) {
     EXPECT_EQ(take(info->getKeyValue(CStrPP("any"))), "");
     // The module's own path, every component as stored on disk.
     const std::string path = take(info->getModulePath());
-    EXPECT_EQ(path, fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string());
+    EXPECT_EQ(path, expectedModulePath());
     EXPECT_EQ(take(info->getModuleBasePath()), path.substr(0, path.rfind('.')));
 }
 
@@ -142,7 +145,7 @@ TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
     EXPECT_EQ(key.path, dtmKey);
     ASSERT_EQ(key.values.size(), 5u);
     auto text = [](const platform::RegistryValue& v) { return std::string(v.data.begin(), v.data.end()); };
-    const std::string modulePath = fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string();
+    const std::string modulePath = expectedModulePath();
     EXPECT_EQ(key.values[0].name, "DLLPATH");
     EXPECT_EQ(key.values[0].type, platform::REG_SZ);
     EXPECT_EQ(text(key.values[0]), modulePath + std::string(1, '\0'));

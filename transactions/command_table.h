@@ -20,7 +20,9 @@ struct CommandRow {
     int32_t id;
     const char* name;
     enumDDCommandOperationType operation;
-    int32_t slot;  // 0 physical, 1 analog input, 2 transducer block; -1: the physical block object, index relative to it
+    // 0 physical, 1 analog input, 2 transducer block; -1: the physical block
+    // object, the index relative to it.
+    int32_t slot;
     int32_t index;
     const char* dataItems;  // variable names separated by single blanks
 };
