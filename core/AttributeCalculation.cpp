@@ -139,14 +139,13 @@ int CAttributeCalculation::executeMethod(int32_t context, CDDObject* object, int
                                          bool continueOnCommandFailure) {
     const int32_t id = idOf(object);
     if (id < 0) return -1;
-    const MethodBody body = dtm::hasKind(id, eDDMethod) ? dtm::methodBody(id) : nullptr;
     // A body needs the host for its runtime and the catalogue for the
     // method's definition.
-    if (!body || !m_host || !definition(id)) {
+    if (!dtm::hasKind(id, eDDMethod) || !dtm::hasMethodBody(id) || !m_host || !definition(id)) {
         reportError("illegal method ID (execute)");
         return -1;
     }
-    return body(*this, context, object, startArgument, continueOnCommandFailure, m_host);
+    return dtm::runMethodBody(id, *this, context, object, startArgument, continueOnCommandFailure, m_host);
 }
 
 // --- Resets shared by the variable and method callbacks --------------------

@@ -21,11 +21,6 @@ struct AttributeCallback {
     explicit operator bool() const { return run != nullptr; }
 };
 
-// A method's compiled body: (calculation, context, method object, start
-// argument, continue on command failure, host) to the run's result.
-using MethodBody = int (*)(CAttributeCalculation& calc, int32_t context, CDDObject* object, int startArgument,
-                           bool continueOnCommandFailure, CCalculationHost* host);
-
 class CAttributeCalculation : public CAttributeCalculationBase {
 public:
     static constexpr int32_t kTableSize = dtm::kItemCount + 1;

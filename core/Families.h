@@ -10,8 +10,11 @@ namespace dtm {
 
 void addFamilyCallbacks(std::array<AttributeCallback, CAttributeCalculation::kTableSize>& table);
 
-// The compiled body of a method id; null when the id has none.
-MethodBody methodBody(int32_t id);
+// Whether a method id has a compiled body.
+bool hasMethodBody(int32_t id);
+// Runs the compiled body of a method id (which has one) and returns its result.
+int runMethodBody(int32_t id, CAttributeCalculation& calc, int32_t context, CDDObject* object, int startArgument,
+                  bool continueOnCommandFailure, CCalculationHost* host);
 
 // The validity of a variable, menu or method id (the caller has checked the
 // kind): constant true unless the item has a condition over other items.
