@@ -12,21 +12,11 @@
 namespace {
 
 using dtmtest::ShellTest;
+using dtmtest::AttributeOperation;
+using dtmtest::kAttributeOperations;
 
 class RoutingTest : public ShellTest {};
 
-using AttributeOperation = CDDObject* (CAttributeCalculationBase::*)(int32_t, CDDObject*);
-const AttributeOperation kAttributeOperations[] = {
-    &CAttributeCalculationBase::calculateAttributes01, &CAttributeCalculationBase::calculateAttributes02,
-    &CAttributeCalculationBase::calculateAttributes03, &CAttributeCalculationBase::calculateAttributes04,
-    &CAttributeCalculationBase::calculateAttributes05, &CAttributeCalculationBase::calculateAttributes06,
-    &CAttributeCalculationBase::calculateAttributes07, &CAttributeCalculationBase::calculateAttributes08,
-    &CAttributeCalculationBase::calculateAttributes09, &CAttributeCalculationBase::calculateAttributes10,
-    &CAttributeCalculationBase::calculateAttributes11, &CAttributeCalculationBase::calculateAttributes12,
-    &CAttributeCalculationBase::calculateAttributes13, &CAttributeCalculationBase::calculateAttributes14,
-    &CAttributeCalculationBase::calculateAttributes15, &CAttributeCalculationBase::calculateAttributes16,
-    &CAttributeCalculationBase::calculateAttributes17, &CAttributeCalculationBase::calculateAttributes18,
-};
 
 TEST_F(RoutingTest, NegativeIdsComeBackUnchangedWithoutAnyCall) {
     auto object = fakeObject(-5);

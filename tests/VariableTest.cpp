@@ -27,6 +27,8 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::AttributeOperation;
+using dtmtest::kAttributeOperations;
 
 // Items whose values the conditional attributes read.
 constexpr const char* kSL = "StatusLocking";
@@ -156,18 +158,6 @@ void expectWant(const char* what, const Want<T>& want, const std::optional<A>& a
 // The reset bits that the class step clears; switched on before a request.
 constexpr int32_t kResetBits[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
 
-using AttributeOperation = CDDObject* (CAttributeCalculationBase::*)(int32_t, CDDObject*);
-const AttributeOperation kAttributeOperations[] = {
-    &CAttributeCalculationBase::calculateAttributes01, &CAttributeCalculationBase::calculateAttributes02,
-    &CAttributeCalculationBase::calculateAttributes03, &CAttributeCalculationBase::calculateAttributes04,
-    &CAttributeCalculationBase::calculateAttributes05, &CAttributeCalculationBase::calculateAttributes06,
-    &CAttributeCalculationBase::calculateAttributes07, &CAttributeCalculationBase::calculateAttributes08,
-    &CAttributeCalculationBase::calculateAttributes09, &CAttributeCalculationBase::calculateAttributes10,
-    &CAttributeCalculationBase::calculateAttributes11, &CAttributeCalculationBase::calculateAttributes12,
-    &CAttributeCalculationBase::calculateAttributes13, &CAttributeCalculationBase::calculateAttributes14,
-    &CAttributeCalculationBase::calculateAttributes15, &CAttributeCalculationBase::calculateAttributes16,
-    &CAttributeCalculationBase::calculateAttributes17, &CAttributeCalculationBase::calculateAttributes18,
-};
 
 class VariableTest : public ShellTest {
 protected:
