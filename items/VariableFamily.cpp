@@ -165,10 +165,11 @@ private:
                 break;
             default: break;
         }
+        if (m_row.range == RangeForm::None) return;
         if (m_row.order & kMaximumFirst) {
             type.putMaxValues(0, bound(false));
             type.putMinValues(0, bound(true));
-        } else if (m_row.range != RangeForm::None) {
+        } else {
             type.putMinValues(0, bound(true));
             type.putMaxValues(0, bound(false));
         }
