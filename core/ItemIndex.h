@@ -1,22 +1,50 @@
 #pragma once
-// Finding items of the catalogue by id and by name.
+// Finding items of the catalogue by name, when the module is compiled and at
+// run time, and the position of a code in a list.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "core/catalog_table.h"
+#include "core/Catalog.h"
 
 namespace dtm {
 
-// The row of an item id, or null for an id outside 1 to 1546.
-const CatalogRow* findItem(int32_t id);
+namespace detail {
+// Item ids in the order of their names (generated from the catalogue).
+inline constexpr int16_t kIdsByName[kItemCount] = {
+#include "core/catalog_by_name.inc"
+};
+
+constexpr bool idsAreSortedByName() {
+    for (int32_t i = 1; i < kItemCount; ++i)
+        if (!(kCatalog[kIdsByName[i - 1] - 1].name < kCatalog[kIdsByName[i] - 1].name)) return false;
+    return true;
+}
+static_assert(idsAreSortedByName(), "the name index is stale: rebuild it from the catalogue");
+}  // namespace detail
+
 // The row of an item name, or null for a name the catalogue does not have.
-const CatalogRow* findItem(std::string_view name);
-// The kind of an item id; false for an id outside 1 to 1546.
-bool hasKind(int32_t id, enumDDObjectKind kind);
+constexpr const CatalogRow* findItem(std::string_view name) {
+    int32_t low = 0, high = kItemCount;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const CatalogRow& row = kCatalog[detail::kIdsByName[middle] - 1];
+        if (row.name < name)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == kItemCount) return nullptr;
+    const CatalogRow& row = kCatalog[detail::kIdsByName[low] - 1];
+    return row.name == name ? &row : nullptr;
+}
 
 // Position of a value among the values of a list, -1 when it is not listed.
 // Tables that key their cases on list positions map a looked-up code with it.
-int32_t positionInList(int32_t value, std::span<const int32_t> list);
+constexpr int32_t positionInList(int32_t value, std::span<const int32_t> list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == value) return static_cast<int32_t>(i);
+    return -1;
+}
 
 }  // namespace dtm

@@ -1,12 +1,11 @@
 // The block's attribute callback: its type, number and kind.
-#include "core/AttributeCalculation.h"
 #include "items/ItemFamilies.h"
 
 namespace dtm {
 
 namespace {
 
-CDDObject* blockCallback(CAttributeCalculation&, int32_t, CDDObject* object, const void*) {
+CDDObject* blockCallback(CalculationView&, int32_t, CDDObject* object, const void*) {
     CTempObjectList list;
     auto* block = static_cast<CDDBlock*>(object);
     block->putType(eDDBlockTypePhysical);
@@ -18,6 +17,6 @@ CDDObject* blockCallback(CAttributeCalculation&, int32_t, CDDObject* object, con
 
 }  // namespace
 
-void addBlockCallbacks(CallbackTable& table) { table[kPhysicalBlockId] = {&blockCallback, nullptr}; }
+void addBlock(ItemRegistry& registry) { registry.addCallback(item::physical_block.id, {&blockCallback, nullptr}); }
 
 }  // namespace dtm

@@ -5,26 +5,24 @@
 // gives the transaction sets registered with the catalogue.
 #include <memory>
 
-#include "core/AttributeCalculation.h"
 #include "items/ItemFamilies.h"
-#include "transactions/CommandData.h"
+#include "transactions/command_table.h"
 
 namespace dtm {
 
 namespace {
 
-
-void addDataItems(const CAttributeCalculation& calc, int32_t commandId, CDDDataItemList* list) {
-    for (int32_t variable : commandVariables(commandId)) {
+void addDataItems(const CalculationView& calc, const CommandRow& row, CDDDataItemList* list) {
+    for (VariableId variable : row.dataItems) {
         const auto item = std::make_unique<CDDDataItem>();
         item->putKind(eDDDataItemVariable);
-        item->getReference()->putDefinition(*calc.definition(variable));
+        item->getReference()->putDefinition(*calc.definition(variable.id));
         item->putMask(0);
         list->Add(*item, -1, -1);
     }
 }
 
-CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObject* object, const void* data) {
+CDDObject* commandCallback(CalculationView& calc, int32_t context, CDDObject* object, const void* data) {
     const auto& row = *static_cast<const CommandRow*>(data);
     auto* command = static_cast<CDDCommand*>(object);
     CTempObjectList list;
@@ -34,7 +32,7 @@ CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObje
         // The identification reads address the physical block object that
         // the shell's catalogue holds, with an index relative to it.
         CItemCatalog* catalog = calc.host()->getCatalog();
-        const CDDDefinition* block = calc.definition(kPhysicalBlockId);
+        const CDDDefinition* block = calc.definition(item::physical_block.id);
         CDDObject* blockObject = catalog && block ? list.adopt(catalog->getItemObject(context, *block)) : nullptr;
         if (const auto* physicalBlock = dynamic_cast<const CDDBlock*>(blockObject))
             command->putBlock(*physicalBlock);
@@ -45,11 +43,11 @@ CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObje
     const auto transaction = std::make_unique<CDDTransaction>(0);
     transaction->setRequest(new CDDDataItemList);
     if (row.operation == eDDOperationWrite) {
-        addDataItems(calc, row.id, transaction->getRequest());
+        addDataItems(calc, row, transaction->getRequest());
         transaction->setReply(new CDDDataItemList);
     } else {
         transaction->setReply(new CDDDataItemList);
-        addDataItems(calc, row.id, transaction->getReply());
+        addDataItems(calc, row, transaction->getReply());
     }
     command->getTransactionSet()->Insert(*transaction);
     command->putAttributesAvailable(true);
@@ -58,9 +56,8 @@ CDDObject* commandCallback(CAttributeCalculation& calc, int32_t context, CDDObje
 
 }  // namespace
 
-void addCommandCallbacks(CallbackTable& table) {
-    for (std::size_t i = 0; i < kCommandCount; ++i)
-        table[static_cast<std::size_t>(kCommands[i].id)] = {&commandCallback, &kCommands[i]};
+void addCommands(ItemRegistry& registry) {
+    for (const CommandRow& row : kCommands) registry.addCallback(row.item.id, {&commandCallback, &row});
 }
 
 }  // namespace dtm

@@ -6,31 +6,31 @@
 #include <initializer_list>
 
 #include "ZVXPBE15StdLibCOM/DDEnums.h"
+#include "core/Catalog.h"
+#include "core/Formula.h"
 
 namespace dtm {
 
 enum class MenuLabelForm : uint8_t {
-    AccessThenLabel,  // access, then "" and the label
-    LabelThenAccess,  // "" and the label, then access
-    OnceEmpty,        // "" once, then access
+    Twice,      // "" and the label
+    OnceEmpty,  // "" once
 };
 
 struct MenuEntryRow {
-    const char* item;
+    ItemId item;
     bool qualified = false;
-    const char* condition = nullptr;  // a condition formula (core/Formula.h)
+    Condition condition = {};
 };
 
 struct MenuRow {
-    int32_t id;
-    const char* name;
-    MenuLabelForm labelForm = MenuLabelForm::AccessThenLabel;
+    MenuId item;
+    MenuLabelForm labelForm = MenuLabelForm::Twice;
     const char* label = "";
     enumDDAccessType access = eDDAccessOffline;
-    std::initializer_list<const char*> preReadActions = {};
-    std::initializer_list<const char*> postReadActions = {};
-    std::initializer_list<const char*> preWriteActions = {};
-    std::initializer_list<const char*> postWriteActions = {};
+    std::initializer_list<MethodId> preReadActions = {};
+    std::initializer_list<MethodId> postReadActions = {};
+    std::initializer_list<MethodId> preWriteActions = {};
+    std::initializer_list<MethodId> postWriteActions = {};
     std::initializer_list<MenuEntryRow> entries = {};
 };
 

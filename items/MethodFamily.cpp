@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/ItemIndex.h"
 #include "items/ItemFamilies.h"
 
 namespace dtm {
@@ -16,31 +15,32 @@ constexpr int kMethodAbort = 0;
 
 }  // namespace
 
-CStrPP MethodRun::nameOf(const char* item) const {
-    const CatalogRow* row = findItem(item);
-    const CDDDefinition* definition = row ? m_calc.definition(row->id) : nullptr;
-    if (!definition) throw std::logic_error(std::string("a method names an unknown item: ") + item);
+CStrPP MethodRun::nameOf(int32_t id) const {
+    const CDDDefinition* definition = m_calc.definition(id);
+    // Items are named through the catalogue's constants; only a calculation
+    // object without its catalogue has no definition to name.
+    if (!definition) throw std::logic_error("a method names an item before the catalogue is built");
     return definition->getName();
 }
 
-int32_t MethodRun::readInt(const char* variable) {
-    return CDDCommonVariant::fromLong(m_runtime.getIntValue(nameOf(variable))).getInt();
+int32_t MethodRun::readInt(VariableId variable) {
+    return CDDCommonVariant::fromLong(m_runtime.getIntValue(nameOf(variable.id))).getInt();
 }
 
-int32_t MethodRun::readLong(const char* variable) {
-    return CDDCommonVariant::fromLong(m_runtime.getLongValue(nameOf(variable))).getLong();
+int32_t MethodRun::readLong(VariableId variable) {
+    return CDDCommonVariant::fromLong(m_runtime.getLongValue(nameOf(variable.id))).getLong();
 }
 
-double MethodRun::readFloat(const char* variable) {
-    return CDDCommonVariant(m_runtime.getFloatValue(nameOf(variable))).getDouble();
+double MethodRun::readFloat(VariableId variable) {
+    return CDDCommonVariant(m_runtime.getFloatValue(nameOf(variable.id))).getDouble();
 }
 
-void MethodRun::assignInt(const char* variable, int32_t value) { m_runtime.assignInt(nameOf(variable), value); }
+void MethodRun::assignInt(VariableId variable, int32_t value) { m_runtime.assignInt(nameOf(variable.id), value); }
 
-void MethodRun::assignLong(const char* variable, int32_t value) { m_runtime.assignLong(nameOf(variable), value); }
+void MethodRun::assignLong(VariableId variable, int32_t value) { m_runtime.assignLong(nameOf(variable.id), value); }
 
-void MethodRun::copy(const char* destination, const char* source) {
-    m_runtime.assignVariable(nameOf(destination), nameOf(source));
+void MethodRun::copy(VariableId destination, VariableId source) {
+    m_runtime.assignVariable(nameOf(destination.id), nameOf(source.id));
 }
 
 void MethodRun::commit() { m_runtime.commitValues(); }
@@ -52,13 +52,13 @@ void MethodRun::checkSend() {
     }
 }
 
-void MethodRun::sendRead(const char* command) {
-    m_runtime.sendReadCommand(nameOf(command));
+void MethodRun::sendRead(CommandId command) {
+    m_runtime.sendReadCommand(nameOf(command.id));
     checkSend();
 }
 
-void MethodRun::sendWrite(const char* command) {
-    m_runtime.sendWriteCommand(nameOf(command));
+void MethodRun::sendWrite(CommandId command) {
+    m_runtime.sendWriteCommand(nameOf(command.id));
     checkSend();
 }
 
@@ -67,22 +67,24 @@ void MethodRun::abort() {
     throw kMethodAbort;
 }
 
-void MethodRun::addAbortMethod(const char* method) { m_runtime.addAbortMethod(nameOf(method)); }
+void MethodRun::addAbortMethod(MethodId method) { m_runtime.addAbortMethod(nameOf(method.id)); }
 
-void MethodRun::removeAbortMethod(const char* method) { m_runtime.removeAbortMethod(nameOf(method)); }
+void MethodRun::removeAbortMethod(MethodId method) { m_runtime.removeAbortMethod(nameOf(method.id)); }
 
 namespace {
 
 // The body frame.
-int runBody(const MethodRow& row, CAttributeCalculation& calc, int32_t context, CDDObject* object,
-            int startArgument, bool continueOnCommandFailure, CCalculationHost* host) {
+int runBody(CalculationView& calc, int32_t context, CDDObject* object, int startArgument,
+            bool continueOnCommandFailure, const void* data) {
+    const auto& row = *static_cast<const MethodRow*>(data);
+    CCalculationHost* host = calc.host();
     // The runtime is freed on every way out, also when an exception other
     // than the method abort passes through.
     const std::unique_ptr<CMethodRuntime> runtime(host->createMethodRuntime(context));
     if (!runtime) return -1;
     runtime->beginMethod(context, host, *object->getcDefinition(), startArgument);
     try {
-        MethodRun run(calc, *runtime, continueOnCommandFailure);
+        MethodRun run(calc, *runtime, startArgument, continueOnCommandFailure);
         row.statements(run);
     } catch (int) {
         runtime->abortMethod(-2);
@@ -90,11 +92,11 @@ int runBody(const MethodRow& row, CAttributeCalculation& calc, int32_t context, 
     return runtime->endMethod();
 }
 
-CDDObject* methodCallback(CAttributeCalculation& calc, int32_t context, CDDObject* object, const void* data) {
+CDDObject* methodCallback(CalculationView& calc, int32_t context, CDDObject* object, const void* data) {
     const auto& row = *static_cast<const MethodRow*>(data);
     auto* method = static_cast<CDDMethod*>(object);
     method->putLabel(row.label);
-    CAttributeCalculation::clearMethodClassBits(method->getClass());
+    clearMethodClassBits(method->getClass());
     method->getClass()->putClassInfo(row.classBit, true);
     method->putAccess(row.access);
     method->putValidity(calc.calculateMethodValidity(context, object));
@@ -104,29 +106,11 @@ CDDObject* methodCallback(CAttributeCalculation& calc, int32_t context, CDDObjec
 
 }  // namespace
 
-MethodTable::MethodTable(std::initializer_list<std::span<const MethodRow>> tables) {
-    for (std::span<const MethodRow> rows : tables)
-        for (const MethodRow& row : rows) {
-            const CatalogRow* item = findItem(row.id);
-            if (!item || item->kind != eDDMethod || std::string(item->name) != row.name)
-                throw std::invalid_argument(std::string("method row ") + row.name + " does not match the catalogue");
-            m_byId[static_cast<std::size_t>(row.id)] = &row;
-        }
-}
-
-void MethodTable::addTo(CallbackTable& table) const {
-    for (const MethodRow* row : m_byId)
-        if (row) table[static_cast<std::size_t>(row->id)] = {&methodCallback, row};
-}
-
-int MethodTable::execute(int32_t id, CAttributeCalculation& calc, int32_t context, CDDObject* object,
-                         int startArgument, bool continueOnCommandFailure, CCalculationHost* host) const {
-    return runBody(*m_byId[static_cast<std::size_t>(id)], calc, context, object, startArgument,
-                   continueOnCommandFailure, host);
-}
-
-bool MethodTable::has(int32_t id) const {
-    return id > 0 && id < CAttributeCalculation::kTableSize && m_byId[static_cast<std::size_t>(id)];
+void addMethods(std::span<const MethodRow> rows, ItemRegistry& registry) {
+    for (const MethodRow& row : rows) {
+        registry.addCallback(row.item.id, {&methodCallback, &row});
+        registry.addBody(row.item.id, {&runBody, &row});
+    }
 }
 
 }  // namespace dtm

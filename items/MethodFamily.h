@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/AttributeCalculation.h"
+#include "core/CalculationView.h"
 
 namespace dtm {
 
@@ -15,42 +15,49 @@ class MethodRun;
 using MethodStatements = void (*)(MethodRun& run);
 
 struct MethodRow {
-    int32_t id;
-    const char* name;
+    MethodId item;
     const char* label;
     int32_t classBit;
     enumDDAccessType access;
     MethodStatements statements;
 };
 
-// What a body's statements do with the method runtime. Items are named by
-// their catalogue names; every send is a checked send, and a failed one
-// aborts the method unless the run continues on command failure.
+// What a body's statements do with the method runtime, naming items through
+// the catalogue's constants. Every send is a checked send: a failed one
+// reports the failure and aborts the method unless the run continues on
+// command failure.
 class MethodRun {
 public:
-    MethodRun(const CAttributeCalculation& calc, CMethodRuntime& runtime, bool continueOnCommandFailure)
-        : m_calc(calc), m_runtime(runtime), m_continueOnCommandFailure(continueOnCommandFailure) {}
+    MethodRun(const CalculationView& calc, CMethodRuntime& runtime, int startArgument,
+              bool continueOnCommandFailure)
+        : m_calc(calc),
+          m_runtime(runtime),
+          m_startArgument(startArgument),
+          m_continueOnCommandFailure(continueOnCommandFailure) {}
 
-    int32_t readInt(const char* variable);
-    int32_t readLong(const char* variable);
-    double readFloat(const char* variable);
-    void assignInt(const char* variable, int32_t value);
-    void assignLong(const char* variable, int32_t value);
-    void copy(const char* destination, const char* source);
+    int startArgument() const { return m_startArgument; }
+
+    int32_t readInt(VariableId variable);
+    int32_t readLong(VariableId variable);
+    double readFloat(VariableId variable);
+    void assignInt(VariableId variable, int32_t value);
+    void assignLong(VariableId variable, int32_t value);
+    void copy(VariableId destination, VariableId source);
     void commit();
-    void sendRead(const char* command);
-    void sendWrite(const char* command);
+    void sendRead(CommandId command);
+    void sendWrite(CommandId command);
     // requestAbort, then the method abort.
     [[noreturn]] void abort();
-    void addAbortMethod(const char* method);
-    void removeAbortMethod(const char* method);
+    void addAbortMethod(MethodId method);
+    void removeAbortMethod(MethodId method);
 
 private:
-    CStrPP nameOf(const char* item) const;
+    CStrPP nameOf(int32_t id) const;
     void checkSend();
 
-    const CAttributeCalculation& m_calc;
+    const CalculationView& m_calc;
     CMethodRuntime& m_runtime;
+    int m_startArgument;
     bool m_continueOnCommandFailure;
 };
 

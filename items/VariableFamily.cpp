@@ -1,63 +1,70 @@
 #include "items/VariableFamily.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/AttributeCalculation.h"
-#include "core/Formula.h"
-#include "core/ItemIndex.h"
+#include "core/CalculationView.h"
 #include "items/ItemFamilies.h"
 
 namespace dtm {
 
-namespace {
-
-int32_t itemId(const char* name, enumDDObjectKind kind, const VariableRow& row) {
-    const CatalogRow* item = name ? findItem(name) : nullptr;
-    if (!item || item->kind != kind)
-        throw std::invalid_argument(std::string("variable ") + row.name + ": no such item '" +
-                                    (name ? name : "(null)") + "'");
-    return item->id;
+void variableRowError(int32_t id, const char* what) {
+    const CatalogRow* item = findItem(id);
+    throw std::invalid_argument("variable row " + (item ? std::string(item->name) : std::to_string(id)) + ": " +
+                                what);
 }
 
-struct CompiledAction {
-    int32_t method;
-    int32_t offline;  // 0: none
-};
-
-struct CompiledList {
-    ActionList list;
-    std::vector<CompiledAction> entries;
-};
-
-}  // namespace
-
-// A row with the items it names resolved to ids, built once.
-struct CompiledVariable {
-    const VariableRow* row;
-    std::optional<Formula> writeCondition;
-    int32_t mainlineItem = 0;
-    int32_t lowerLimit = 0;
-    int32_t upperLimit = 0;
-    int32_t unitVariable = 0;
-    std::vector<CompiledList> actions;
-    std::vector<std::optional<Formula>> enumeratorConditions;  // by enumerator
-};
-
 namespace {
 
-constexpr int32_t kIsOnline = 1534;
+std::optional<Formula> compiled(const Condition& condition) {
+    if (!condition) return std::nullopt;
+    return Formula::compile(condition.text());
+}
 
-CDDCommonVariant constantValue(const Constant& c) {
-    switch (c.kind) {
-        case Constant::Kind::Int: return CDDCommonVariant(static_cast<int>(c.integer));
-        case Constant::Kind::Double: return CDDCommonVariant(c.real);
-        case Constant::Kind::String: return CDDCommonVariant(c.text);
-        case Constant::Kind::None: break;
+// A row with its conditions compiled, built once.
+struct CompiledVariable {
+    struct Group {
+        const ActionGroup* group;
+        std::optional<Formula> when;
+    };
+    struct List {
+        ActionList list;
+        std::vector<Group> groups;
+    };
+
+    explicit CompiledVariable(const VariableRow& r)
+        : row(&r), type(static_cast<enumDDVariableType>(findItem(r.item.id)->typeCode)),
+          classMask(findItem(r.item.id)->classMask), writeCondition(compiled(r.writeCondition)) {
+        for (const EnumeratorRow& e : r.enumerators) enumeratorConditions.push_back(compiled(e.condition));
+        for (const ActionListRow& l : r.actions) {
+            List list{l.list, {}};
+            for (const ActionGroup& g : l.groups) list.groups.push_back({&g, compiled(g.when)});
+            actions.push_back(std::move(list));
+        }
+        if (r.range.form == RangeForm::Margin) guard = compiled(r.range.margin->guard);
+    }
+
+    const VariableRow* row;
+    enumDDVariableType type;
+    uint32_t classMask;
+    std::optional<Formula> writeCondition;
+    std::vector<std::optional<Formula>> enumeratorConditions;  // by enumerator
+    std::vector<List> actions;
+    std::optional<Formula> guard;  // of a margin rule
+};
+
+constexpr int32_t kClassBitsInOrder[] = {9, 11, 2, 12, 14, 10, 13, 15, 16, 18};
+
+CDDCommonVariant constantValue(const Value& v) {
+    switch (v.kind) {
+        case Value::Kind::Int: return CDDCommonVariant(static_cast<int>(v.integer));
+        case Value::Kind::Double: return CDDCommonVariant(v.real);
+        case Value::Kind::String: return CDDCommonVariant(v.text);
+        case Value::Kind::None:
+        case Value::Kind::Item: break;
     }
     return {};
 }
@@ -76,32 +83,41 @@ const char* defaultFormat(enumDDVariableType type) {
 
 class VariableCallback {
 public:
-    VariableCallback(const CAttributeCalculation& calc, int32_t context, CDDVariable& variable,
+    VariableCallback(const CalculationView& calc, int32_t context, CDDVariable& variable,
                      const CompiledVariable& compiled)
         : m_calc(calc), m_context(context), m_variable(variable), m_compiled(compiled), m_row(*compiled.row) {}
 
     void run() {
         setLabelAndHelp();
-        if (!(m_row.order & kHandlingAfterEnumerators)) setClassAndHandling();
-        m_variable.setTypeInfo(new CDDType(m_row.type));
+        setClassBits();
+        if (!(m_row.order & kHandlingLate)) setHandling();
+        m_variable.setTypeInfo(new CDDType(m_compiled.type));
         CDDType& type = *m_variable.getTypeInfo();
         if (m_row.size > 0) type.putSize(m_row.size);
-        if (isNumeric(m_row.type) && m_row.formats != FormatForm::None) setFormatsAndRange(type);
-        if (m_row.type == eDDEnumerated) type.putMaxEnumIndex(m_row.maxEnumIndex);
-        if (m_row.type == eDDBitEnumerated) type.putMaxBitEnumIndex(0);
-        if (m_row.defaultValue.kind != Constant::Kind::None) type.putDefaultValue(constantValue(m_row.defaultValue));
+        if (isNumeric(m_compiled.type) && m_row.formats != FormatForm::None) setFormatsAndRange(type);
+        if (m_compiled.type == eDDEnumerated) type.putMaxEnumIndex(m_row.maxEnumIndex);
+        if (m_compiled.type == eDDBitEnumerated) type.putMaxBitEnumIndex(0);
+        if (m_row.defaultValue.kind != Value::Kind::None) type.putDefaultValue(constantValue(m_row.defaultValue));
         if (m_row.constantUnit) {
             m_variable.putConstantUnit("");
             m_variable.putConstantUnit(m_row.constantUnit);
         }
         addEnumerators(type);
-        if (m_row.order & kHandlingAfterEnumerators) setClassAndHandling();
+        if (m_row.order & kHandlingLate) setHandling();
         setActions();
         m_variable.putAttributesAvailable(true);
     }
 
 private:
-    const CDDCommonVariant* lookup(int32_t id) { return m_calc.lookupValue(m_context, id, m_list); }
+    const CDDCommonVariant* lookup(int32_t id) { return lookupValue(m_calc, m_context, id, m_list); }
+    // A lookup copied into a value of its own; an absent value is empty.
+    CDDCommonVariant lookupCopy(VariableId item) {
+        const CDDCommonVariant* value = lookup(item.id);
+        return value ? *value : CDDCommonVariant();
+    }
+    bool holds(const Formula& formula) {
+        return formula.evaluate([this](int32_t id) { return lookup(id); });
+    }
 
     void setLabelAndHelp() {
         m_variable.putLabel("");
@@ -112,11 +128,17 @@ private:
         }
     }
 
-    void setClassAndHandling() {
-        CAttributeCalculation::clearVariableClassBits(m_variable.getClass());
-        for (int32_t bit : m_row.classBits) m_variable.getClass()->putClassInfo(bit, true);
+    // The variable's own bits are those of its catalogue class mask (bit 1,
+    // which the reset leaves alone, aside).
+    void setClassBits() {
+        clearVariableClassBits(m_variable.getClass());
+        for (int32_t bit : kClassBitsInOrder)
+            if ((m_compiled.classMask >> bit) & 1u) m_variable.getClass()->putClassInfo(bit, true);
+    }
+
+    void setHandling() {
         if (m_row.handling == HandlingForm::None) return;
-        CAttributeCalculation::clearVariableHandling(&m_variable);
+        clearVariableHandling(&m_variable);
         switch (m_row.handling) {
             case HandlingForm::ReadOnly: m_variable.putHandling(eDDHandlingRead, true); break;
             case HandlingForm::ReadWrite:
@@ -124,8 +146,7 @@ private:
                 m_variable.putHandling(eDDHandlingWrite, true);
                 break;
             case HandlingForm::Conditional:
-                if (m_compiled.writeCondition->evaluate([this](int32_t id) { return lookup(id); }))
-                    m_variable.putHandling(eDDHandlingWrite, true);
+                if (holds(*m_compiled.writeCondition)) m_variable.putHandling(eDDHandlingWrite, true);
                 m_variable.putHandling(eDDHandlingRead, true);
                 break;
             case HandlingForm::None: break;
@@ -135,7 +156,7 @@ private:
     CStrPP mainlineFormat() {
         CStrPP format("%G");
         for (int32_t decimals : m_row.mainline.order) {
-            const CDDCommonVariant* value = lookup(m_compiled.mainlineItem);
+            const CDDCommonVariant* value = lookup(m_row.mainline.item.id);
             if (value && *value == CDDCommonVariant(static_cast<int>(decimals))) {
                 format = ("." + std::to_string(decimals) + "f").c_str();
                 break;
@@ -146,13 +167,13 @@ private:
 
     void setFormatsAndRange(CDDType& type) {
         type.putScalingFactor(1.0);
-        type.putDisplayFormat(defaultFormat(m_row.type));
-        type.putEditFormat(defaultFormat(m_row.type));
-        type.putMaxRangeNo(m_row.range == RangeForm::None ? -1 : 0);
+        type.putDisplayFormat(defaultFormat(m_compiled.type));
+        type.putEditFormat(defaultFormat(m_compiled.type));
+        type.putMaxRangeNo(m_row.range.form == RangeForm::None ? -1 : 0);
         switch (m_row.formats) {
             case FormatForm::EditThenDisplay:
                 type.putEditFormat(m_row.format);
-                type.putDisplayFormat(m_row.format);
+                type.putDisplayFormat(m_row.displayFormat ? m_row.displayFormat : m_row.format);
                 break;
             case FormatForm::DisplayThenEdit:
                 type.putDisplayFormat(m_row.format);
@@ -163,9 +184,10 @@ private:
                 type.putEditFormat(mainlineFormat());
                 type.putDisplayFormat(mainlineFormat());
                 break;
-            default: break;
+            case FormatForm::None:
+            case FormatForm::DefaultOnly: break;
         }
-        if (m_row.range == RangeForm::None) return;
+        if (m_row.range.form == RangeForm::None) return;
         if (m_row.order & kMaximumFirst) {
             type.putMaxValues(0, bound(false));
             type.putMinValues(0, bound(true));
@@ -176,46 +198,91 @@ private:
     }
 
     CDDCommonVariant bound(bool minimum) {
-        switch (m_row.range) {
-            case RangeForm::Constant: return constantValue(minimum ? m_row.minimum : m_row.maximum);
-            case RangeForm::EditLimits: {
-                const CDDCommonVariant* value = lookup(minimum ? m_compiled.lowerLimit : m_compiled.upperLimit);
-                return value ? *value : CDDCommonVariant();
+        const Range& range = m_row.range;
+        switch (range.form) {
+            case RangeForm::Bounds: {
+                const Value& v = minimum ? range.minimum : range.maximum;
+                return v.kind == Value::Kind::Item ? lookupCopy(v.item) : constantValue(v);
             }
-            case RangeForm::UnitTable: {
-                const UnitRangeTable& table = *m_row.unitTable;
-                CDDCommonVariant selected;
-                if (const CDDCommonVariant* value = lookup(m_compiled.unitVariable)) selected = *value;
-                const std::span<const double> bounds = minimum ? table.minimums : table.maximums;
-                if (selected.isNumeric()) {
-                    const int32_t position = positionInList(selected.getInt(), table.unitCodes);
-                    // A value that is not a whole code matches no position.
-                    if (position >= 0 && static_cast<std::size_t>(position) < bounds.size() &&
-                        selected == CDDCommonVariant(static_cast<int>(table.unitCodes[static_cast<std::size_t>(position)])))
-                        return CDDCommonVariant(bounds[static_cast<std::size_t>(position)]);
-                }
-                return CDDCommonVariant(minimum ? table.elseMinimum : table.elseMaximum);
-            }
+            case RangeForm::UnitTable: return unitBound(*range.table, range.unit, minimum);
+            case RangeForm::Nested: return nestedBound(range, minimum);
+            case RangeForm::Margin: return marginBound(*range.margin, minimum);
             case RangeForm::None: break;
         }
         return {};
     }
 
+    // The bound of the row at the unit's list position, the else bound when
+    // the value is no listed code or its position has no row.
+    CDDCommonVariant unitBound(const UnitRangeTable& table, VariableId unit, bool minimum) {
+        const CDDCommonVariant selected = lookupCopy(unit);
+        for (const UnitBound& row : table.rows)
+            if (selected == CDDCommonVariant(static_cast<int>(row.code)))
+                return CDDCommonVariant(minimum ? row.minimum : row.maximum);
+        return CDDCommonVariant(minimum ? table.elseMinimum : table.elseMaximum);
+    }
+
+    CDDCommonVariant nestedBound(const Range& range, bool minimum) {
+        const CDDCommonVariant selector = lookupCopy(range.selector);
+        for (const NestedRangeCase& c : range.cases)
+            if (selector == CDDCommonVariant(static_cast<int>(c.key))) return unitBound(*c.table, range.unit, minimum);
+        return CDDCommonVariant(1);
+    }
+
+    CDDCommonVariant marginBound(const MarginRule& rule, bool minimum) {
+        if (m_compiled.guard && !holds(*m_compiled.guard))
+            return CDDCommonVariant(minimum ? rule.guardMinimum : rule.guardMaximum);
+        VariableId lower = rule.lower, upper = rule.upper;
+        if (rule.selector) {
+            const CDDCommonVariant selector = lookupCopy(rule.selector);
+            for (const MarginPair& pair : rule.pairs) {
+                if (selector == CDDCommonVariant(static_cast<int>(pair.key))) {
+                    lower = pair.lower;
+                    upper = pair.upper;
+                    break;
+                }
+            }
+        }
+        const CDDCommonVariant lowerTest = lookupCopy(lower);
+        const CDDCommonVariant upperTest = lookupCopy(upper);
+        const bool ascending = upperTest > lowerTest;
+        const CDDCommonVariant factor(rule.factor);
+        const CDDCommonVariant low = lookupCopy(lower);
+        const CDDCommonVariant high = lookupCopy(upper);
+        const CDDCommonVariant own = lookupCopy(minimum ? lower : upper);
+        const CDDCommonVariant distance = ascending ? high - low : -high + low;
+        const CDDCommonVariant margin = distance * factor;
+        return minimum ? own - margin : own + margin;
+    }
+
+    void addEnumerator(CDDType& type, const EnumeratorRow& e) {
+        const auto enumerator = std::make_unique<CDDEnumerator>();
+        enumerator->putValue(e.value);
+        enumerator->putDescription(e.description);
+        enumerator->putHelp(e.help);
+        type.getEnumeratorSet()->Add(*enumerator, -1, -1);
+    }
+
     void addEnumerators(CDDType& type) {
+        for (const EnumeratorRow& e : m_row.enumeratorList) addEnumerator(type, e);
         bool offered = true;
         std::size_t index = 0;
         for (const EnumeratorRow& e : m_row.enumerators) {
             const std::optional<Formula>& condition = m_compiled.enumeratorConditions[index++];
             if (condition)
-                offered = condition->evaluate([this](int32_t id) { return lookup(id); });
+                offered = holds(*condition);
             else if (!e.withPrevious)
                 offered = true;
-            if (!offered) continue;
-            const auto enumerator = std::make_unique<CDDEnumerator>();
-            enumerator->putValue(e.value);
-            enumerator->putDescription(e.description);
-            enumerator->putHelp(e.help);
-            type.getEnumeratorSet()->Add(*enumerator, -1, -1);
+            if (offered) addEnumerator(type, e);
+        }
+        if (const EnumeratorSelect& select = m_row.enumeratorSelect; select.selector) {
+            const CDDCommonVariant selector = lookupCopy(select.selector);
+            for (const EnumeratorCase& c : select.cases) {
+                if (selector == CDDCommonVariant(static_cast<int>(c.key))) {
+                    for (const EnumeratorRow& e : c.list) addEnumerator(type, e);
+                    break;
+                }
+            }
         }
         for (const BitEnumeratorRow& b : m_row.bitEnumerators) {
             const auto bit = std::make_unique<CDDBitEnumerator>(b.bit);
@@ -227,15 +294,12 @@ private:
     }
 
     void setActions() {
-        for (const CompiledList& list : m_compiled.actions) {
+        for (const CompiledVariable::List& list : m_compiled.actions) {
             auto* definitions = new CDDDefinitionList;
-            for (const CompiledAction& entry : list.entries) {
-                int32_t method = entry.method;
-                if (entry.offline) {
-                    const CDDCommonVariant* online = lookup(kIsOnline);
-                    if (online && *online == CDDCommonVariant(0)) method = entry.offline;
-                }
-                definitions->Add(*m_calc.definition(method), -1, -1);
+            for (const CompiledVariable::Group& group : list.groups) {
+                const bool held = !group.when || holds(*group.when);
+                for (MethodId method : held ? group.group->then : group.group->otherwise)
+                    definitions->Add(*m_calc.definition(method.id), -1, -1);
             }
             switch (list.list) {
                 case ActionList::PreEdit: m_variable.setPreEditActions(definitions); break;
@@ -246,7 +310,7 @@ private:
         }
     }
 
-    const CAttributeCalculation& m_calc;
+    const CalculationView& m_calc;
     int32_t m_context;
     CDDVariable& m_variable;
     const CompiledVariable& m_compiled;
@@ -254,56 +318,17 @@ private:
     CTempObjectList m_list;
 };
 
-CDDObject* variableCallback(CAttributeCalculation& calc, int32_t context, CDDObject* object, const void* data) {
+CDDObject* variableCallback(CalculationView& calc, int32_t context, CDDObject* object, const void* data) {
     auto* variable = static_cast<CDDVariable*>(object);
     VariableCallback(calc, context, *variable, *static_cast<const CompiledVariable*>(data)).run();
     return variable;
 }
 
-CompiledVariable compile(const VariableRow& row) {
-    const CatalogRow* item = findItem(row.id);
-    if (!item || item->kind != eDDVariable || std::string(item->name) != row.name ||
-        item->typeCode != row.type)
-        throw std::invalid_argument(std::string("variable row ") + row.name + " does not match the catalogue");
-    CompiledVariable c{&row, std::nullopt, 0, 0, 0, 0, {}, {}};
-    if (row.handling == HandlingForm::Conditional) {
-        if (!row.writeCondition) throw std::invalid_argument(std::string(row.name) + ": no write condition");
-        c.writeCondition = Formula::compile(row.writeCondition);
-    }
-    if (row.formats == FormatForm::Mainline) c.mainlineItem = itemId(row.mainline.item, eDDVariable, row);
-    if (row.range == RangeForm::EditLimits) {
-        c.lowerLimit = itemId(row.lowerLimit, eDDVariable, row);
-        c.upperLimit = itemId(row.upperLimit, eDDVariable, row);
-    }
-    if (row.range == RangeForm::UnitTable) {
-        if (!row.unitTable) throw std::invalid_argument(std::string(row.name) + ": no unit table");
-        c.unitVariable = itemId(row.unitTable->unitVariable, eDDVariable, row);
-    }
-    for (const EnumeratorRow& e : row.enumerators)
-        c.enumeratorConditions.push_back(e.condition ? std::optional<Formula>(Formula::compile(e.condition))
-                                                     : std::nullopt);
-    for (const ActionListRow& list : row.actions) {
-        CompiledList compiled{list.list, {}};
-        for (const ActionRow& entry : list.entries)
-            compiled.entries.push_back({itemId(entry.method, eDDMethod, row),
-                                        entry.offline ? itemId(entry.offline, eDDMethod, row) : 0});
-        c.actions.push_back(std::move(compiled));
-    }
-    return c;
-}
-
 }  // namespace
 
-VariableTable::VariableTable(std::initializer_list<std::span<const VariableRow>> tables) {
-    for (std::span<const VariableRow> rows : tables)
-        for (const VariableRow& row : rows) m_compiled.push_back(std::make_unique<CompiledVariable>(compile(row)));
-}
-
-VariableTable::~VariableTable() = default;
-
-void VariableTable::addTo(CallbackTable& table) const {
-    for (const auto& compiled : m_compiled)
-        table[static_cast<std::size_t>(compiled->row->id)] = {&variableCallback, compiled.get()};
+void addVariables(std::span<const VariableRow> rows, ItemRegistry& registry) {
+    for (const VariableRow& row : rows)
+        registry.addCallback(row.item.id, {&variableCallback, &registry.keep(CompiledVariable(row))});
 }
 
 }  // namespace dtm

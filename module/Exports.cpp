@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "core/AttributeCalculation.h"
+#include "module/AttributeCalculation.h"
 #include "module/ModuleInformation.h"
 #include "module/ModuleTexts.h"
 #include "platform/registry.h"

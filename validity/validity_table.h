@@ -1,31 +1,35 @@
 #pragma once
 // Validity conditions that depend on other items' current values. Every
 // variable, menu and method not listed here is valid unconditionally.
-//
-// Formula language (evaluated left to right, each item occurrence one fresh
+// The formulas are conditions (core/Formula.h): each item occurrence one fresh
 // lookup of the item's current value, && and || short-circuit, && binds more
-// tightly than ||, parentheses group):
-//   Name == n    Name != n    Name > n       comparison with an integer constant
-//   true  false                             constants
-//   [Name: 1 -> expr; 0 -> expr; other -> expr]
-//                                            select: reads Name once, tests the
-//                                            cases in order with ==, the first
-//                                            that holds gives the result; no
-//                                            match takes 'other' (false when no
-//                                            'other' case is written)
+// tightly than ||, parentheses group, a select reads its item once and tests
+// its cases in order.
 #include <cstddef>
-#include <cstdint>
+#include <span>
+
+#include "core/Catalog.h"
+#include "core/Formula.h"
 
 namespace dtm {
 
 struct ValidityRow {
-    int32_t id;
-    const char* name;
-    const char* formula;
+    ItemId item;
+    Condition condition;
 };
 
 // Ascending id.
-extern const ValidityRow kValidityConditions[];
-extern const std::size_t kValidityConditionCount;
+extern const std::span<const ValidityRow> kValidityConditions;
+
+// Rows in ascending id, each a variable, menu or method with its condition.
+constexpr bool checkValidityRows(std::span<const ValidityRow> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CatalogRow* item = findItem(rows[i].item.id);
+        if (!item || !(item->kind == eDDVariable || item->kind == eDDMenu || item->kind == eDDMethod)) return false;
+        if (!rows[i].condition) return false;
+        if (i > 0 && !(rows[i - 1].item.id < rows[i].item.id)) return false;
+    }
+    return true;
+}
 
 }  // namespace dtm

@@ -3,11 +3,17 @@
 
 namespace dtm {
 
-const MenuRow kSetupMenus[] = {
-    {.id = 30, .name = "_ZVXGSD_channel_module_setup", .labelForm = MenuLabelForm::LabelThenAccess,
-     .label = "Channel Module Setup", .access = eDDAccessOffline,
-     .entries = {{"_ZVXGSD_ChannelSetup01"}, {"_ZVXGSD_ChannelSetup02"}, {"_ZVXGSD_ChannelSetup03"}}},
+namespace {
+
+constexpr MenuRow kRows[] = {
+    {.item = item::_ZVXGSD_channel_module_setup,
+     .label = "Channel Module Setup",
+     .access = eDDAccessOffline,
+     .entries = {{item::_ZVXGSD_ChannelSetup01}, {item::_ZVXGSD_ChannelSetup02}, {item::_ZVXGSD_ChannelSetup03}}},
 };
-const std::size_t kSetupMenuCount = std::size(kSetupMenus);
+
+}  // namespace
+
+const std::span<const MenuRow> kSetupMenus = kRows;
 
 }  // namespace dtm

@@ -4,15 +4,22 @@
 
 namespace dtm {
 
+namespace {
+
+using namespace item;
+
 // clang-format off
-const RefreshRow kSetupRefreshRelations[] = {
-    // id  relation                     reread               changed, in order
-    {68, "LSTankContentUnitb_refresh", "LSTankContentUnit", "MassUnit VolumeUnit"},
-    {71, "LSLevelUnitb_refresh",       "LSLevelUnit",       "VolumeUnit MassUnit HeightUnit OutUnitEasy Pressure1Unit"},
-    {74, "LSTotalizer1Unitb_refresh",  "LSTotalizer1Unit",  "Totalizer1MassUnit Totalizer1VolumeUnit Totalizer1NormVolumeUnit Totalizer1StandardVolumeUnit"},
-    {77, "LSFLowUnitb_refresh",        "LSFLowUnit",        "StandardFlowUnit MassFlowUnit VolumeFlowUnit NormFlowUnit"},
+constexpr RefreshRow kRows[] = {
+    // relation                   reread               changed, in order
+    {LSTankContentUnitb_refresh, {LSTankContentUnit}, {MassUnit, VolumeUnit}},
+    {LSLevelUnitb_refresh,       {LSLevelUnit},       {VolumeUnit, MassUnit, HeightUnit, OutUnitEasy, Pressure1Unit}},
+    {LSTotalizer1Unitb_refresh,  {LSTotalizer1Unit},  {Totalizer1MassUnit, Totalizer1VolumeUnit, Totalizer1NormVolumeUnit, Totalizer1StandardVolumeUnit}},
+    {LSFLowUnitb_refresh,        {LSFLowUnit},        {StandardFlowUnit, MassFlowUnit, VolumeFlowUnit, NormFlowUnit}},
 };
 // clang-format on
-const std::size_t kSetupRefreshRelationCount = std::size(kSetupRefreshRelations);
+
+}  // namespace
+
+const std::span<const RefreshRow> kSetupRefreshRelations = kRows;
 
 }  // namespace dtm

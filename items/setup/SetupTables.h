@@ -1,35 +1,27 @@
 #pragma once
 // The rows of the bus-configuration, identification, page-visibility and
 // setup items (ids 1 to 180).
-#include <cstddef>
+#include <span>
 
-#include "items/MenuFamily.h"
-#include "items/MethodFamily.h"
-#include "items/RefreshFamily.h"
-#include "items/VariableFamily.h"
+#include "items/ItemFamilies.h"
 
 namespace dtm {
 
 // Ids 1 to 129: bus configuration, identification, page visibility, easy
 // set-up, simulation, linearisation and transducer set-up.
-extern const VariableRow kSetupVariables[];
-extern const std::size_t kSetupVariableCount;
+extern const std::span<const VariableRow> kSetupVariables;
 
 // Ids 130 to 180: physical-block set-up and revisions, sensor data,
 // resettable extremes, print activation and display settings.
-extern const VariableRow kDeviceSetupVariables[];
-extern const std::size_t kDeviceSetupVariableCount;
+extern const std::span<const VariableRow> kDeviceSetupVariables;
 
 // The display-update and unit-list selector methods (ids 54 to 76).
-extern const MethodRow kSetupMethods[];
-extern const std::size_t kSetupMethodCount;
+extern const std::span<const MethodRow> kSetupMethods;
 
 // The channel set-up menu (30).
-extern const MenuRow kSetupMenus[];
-extern const std::size_t kSetupMenuCount;
+extern const std::span<const MenuRow> kSetupMenus;
 
 // The refresh relations of the unit-list selectors (68, 71, 74, 77).
-extern const RefreshRow kSetupRefreshRelations[];
-extern const std::size_t kSetupRefreshRelationCount;
+extern const std::span<const RefreshRow> kSetupRefreshRelations;
 
 }  // namespace dtm

@@ -1,11 +1,9 @@
-#include "core/AttributeCalculation.h"
+#include "module/AttributeCalculation.h"
 
-#include "core/Families.h"
-#include "core/ItemIndex.h"
+#include "module/Items.h"
+#include "validity/Validity.h"
 
 namespace {
-
-constexpr const char* kMessagePrefix = ":   0,  0 : ";
 
 int32_t idOf(const CDDObject* object) {
     if (!object) return -1;
@@ -32,13 +30,7 @@ CAttributeCalculation::~CAttributeCalculation() {
 
 void CAttributeCalculation::init(CCalculationHost* host) {
     m_host = host;
-    fillCallbackTable();
-    onInit();
-}
-
-void CAttributeCalculation::fillCallbackTable() {
-    dtm::addFamilyCallbacks(m_callbacks);
-    m_callbacks[0] = {};
+    m_items = &dtm::items();
 }
 
 bool CAttributeCalculation::isReady() { return true; }
@@ -46,24 +38,8 @@ bool CAttributeCalculation::isReady() { return true; }
 void CAttributeCalculation::exit() { m_host = nullptr; }
 
 const CDDDefinition* CAttributeCalculation::definition(int32_t id) const {
-    if (id < 1 || id >= kTableSize) return nullptr;
+    if (id < 1 || id > dtm::kItemCount) return nullptr;
     return m_definitions[static_cast<std::size_t>(id)];
-}
-
-const CDDCommonVariant* CAttributeCalculation::lookupValue(int32_t context, int32_t id,
-                                                           dtm::CTempObjectList& list) const {
-    const CDDDefinition* item = definition(id);
-    if (!m_host || !item) return nullptr;
-    CItemCatalog* catalog = m_host->getCatalog();
-    if (!catalog) return nullptr;
-    return list.adopt(catalog->getItemValue(context, *item));
-}
-
-void CAttributeCalculation::reportError(const CStrPP& text) const {
-    if (!m_host) return;
-    CStrPP message(kMessagePrefix);
-    message.AddStr(text);
-    if (CMessageSink* sink = m_host->getMessageSink()) sink->putMessage(message);
 }
 
 // --- Attribute requests ----------------------------------------------------
@@ -71,16 +47,14 @@ void CAttributeCalculation::reportError(const CStrPP& text) const {
 CDDObject* CAttributeCalculation::calculateAttributes(int32_t context, CDDObject* object) {
     const int32_t id = idOf(object);
     if (id < 0) return object;
-    const bool answerable = id < kTableSize && m_callbacks[static_cast<std::size_t>(id)] && m_host &&
-                            m_definitions[static_cast<std::size_t>(id)];
-    if (!answerable) {
+    const dtm::AttributeCallback* callback = m_items ? &m_items->callback(id) : nullptr;
+    if (!callback || !*callback || !m_host || !definition(id)) {
         CStrPP text("illegal object ID (calculate attributes) for object ");
         text.AddStr(nameOf(object));
-        reportError(text);
+        dtm::reportError(*this, text);
         return object;
     }
-    const AttributeCallback& callback = m_callbacks[static_cast<std::size_t>(id)];
-    return callback.run(*this, context, object, callback.row);
+    return callback->run(*this, context, object, callback->row);
 }
 
 CDDObject* CAttributeCalculation::calculateAttributes01(int32_t c, CDDObject* o) { return calculateAttributes(c, o); }
@@ -104,34 +78,30 @@ CDDObject* CAttributeCalculation::calculateAttributes18(int32_t c, CDDObject* o)
 
 // --- Validity and method requests ------------------------------------------
 
-namespace {
-
-bool routeValidity(const CAttributeCalculation& calc, int32_t context, CDDObject* object,
-                   enumDDObjectKind kind, const char* phrase) {
+bool CAttributeCalculation::routeValidity(int32_t context, CDDObject* object, enumDDObjectKind kind,
+                                          const char* phrase) {
     const int32_t id = idOf(object);
     if (id < 0) return false;
     if (!dtm::hasKind(id, kind)) {
         CStrPP text(phrase);
         text.AddStr(nameOf(object));
-        calc.reportError(text);
+        dtm::reportError(*this, text);
         return false;
     }
-    return dtm::evaluateValidity(calc, context, id);
+    return dtm::evaluateValidity(*this, context, id);
 }
 
-}  // namespace
-
 bool CAttributeCalculation::calculateVariableValidity(int32_t context, CDDObject* object) {
-    return routeValidity(*this, context, object, eDDVariable,
+    return routeValidity(context, object, eDDVariable,
                          "illegal object ID (calculate Variable validity) for object ");
 }
 
 bool CAttributeCalculation::calculateMenuValidity(int32_t context, CDDObject* object) {
-    return routeValidity(*this, context, object, eDDMenu, "illegal object ID (calculate Menu validity) for object ");
+    return routeValidity(context, object, eDDMenu, "illegal object ID (calculate Menu validity) for object ");
 }
 
 bool CAttributeCalculation::calculateMethodValidity(int32_t context, CDDObject* object) {
-    return routeValidity(*this, context, object, eDDMethod,
+    return routeValidity(context, object, eDDMethod,
                          "illegal object ID (calculate Method validity) for object ");
 }
 
@@ -141,28 +111,10 @@ int CAttributeCalculation::executeMethod(int32_t context, CDDObject* object, int
     if (id < 0) return -1;
     // A body needs the host for its runtime and the catalogue for the
     // method's definition.
-    if (!dtm::hasKind(id, eDDMethod) || !dtm::hasMethodBody(id) || !m_host || !definition(id)) {
-        reportError("illegal method ID (execute)");
+    const dtm::MethodBody* body = m_items ? &m_items->body(id) : nullptr;
+    if (!dtm::hasKind(id, eDDMethod) || !body || !*body || !m_host || !definition(id)) {
+        dtm::reportError(*this, "illegal method ID (execute)");
         return -1;
     }
-    return dtm::runMethodBody(id, *this, context, object, startArgument, continueOnCommandFailure, m_host);
-}
-
-// --- Resets shared by the variable and method callbacks --------------------
-
-namespace {
-constexpr int32_t kClearedClassBits[] = {2, 15, 14, 9, 10, 11, 16, 13, 18, 12};
-}
-
-void CAttributeCalculation::clearVariableClassBits(CDDVariableClass* classInfo) {
-    for (int32_t bit : kClearedClassBits) classInfo->putClassInfo(bit, false);
-}
-
-void CAttributeCalculation::clearMethodClassBits(CDDMethodClass* classInfo) {
-    for (int32_t bit : kClearedClassBits) classInfo->putClassInfo(bit, false);
-}
-
-void CAttributeCalculation::clearVariableHandling(CDDVariable* variable) {
-    variable->putHandling(eDDHandlingWrite, false);
-    variable->putHandling(eDDHandlingRead, false);
+    return body->run(*this, context, object, startArgument, continueOnCommandFailure, body->row);
 }

@@ -2,9 +2,11 @@
 // shell's catalogue stage by stage, then the command transaction sets and the
 // variable sets.
 #include <memory>
+#include <string>
 
-#include "core/AttributeCalculation.h"
-#include "core/ItemIndex.h"
+#include "module/AttributeCalculation.h"
+#include "module/VariableSets.h"
+#include "transactions/TransactionSets.h"
 
 namespace {
 
@@ -42,27 +44,18 @@ std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition, const dtm
 void CAttributeCalculation::buildCatalog() {
     // Without a host there is no catalogue to fill.
     if (!m_host) return;
-    buildBlocks();
-    buildItemArrays();
-    buildVariables();
-    buildCommands();
-    buildMenus();
-    buildMethods();
-    buildCollections();
-    buildRelations();
-    registerTransactionSets();
+    buildStage({eDDBlock});
+    buildStage({eDDItemArray});
+    buildStage({eDDVariable});
+    buildStage({eDDCommand});
+    buildStage({eDDMenu});
+    buildStage({eDDMethod});
+    buildStage({eDDCollection});
+    // Refresh and unit relations in one sequence of ascending ids.
+    buildStage({eDDRefresh, eDDUnit});
+    dtm::registerTransactionSets(*this);
     registerVariableSets();
 }
-
-void CAttributeCalculation::buildBlocks() { buildStage({eDDBlock}); }
-void CAttributeCalculation::buildItemArrays() { buildStage({eDDItemArray}); }
-void CAttributeCalculation::buildVariables() { buildStage({eDDVariable}); }
-void CAttributeCalculation::buildCommands() { buildStage({eDDCommand}); }
-void CAttributeCalculation::buildMenus() { buildStage({eDDMenu}); }
-void CAttributeCalculation::buildMethods() { buildStage({eDDMethod}); }
-void CAttributeCalculation::buildCollections() { buildStage({eDDCollection}); }
-// Refresh and unit relations in one sequence of ascending ids.
-void CAttributeCalculation::buildRelations() { buildStage({eDDRefresh, eDDUnit}); }
 
 void CAttributeCalculation::buildStage(std::initializer_list<enumDDObjectKind> kinds) {
     for (const dtm::CatalogRow& row : dtm::kCatalog) {
@@ -76,7 +69,7 @@ void CAttributeCalculation::buildStage(std::initializer_list<enumDDObjectKind> k
 }
 
 void CAttributeCalculation::addItem(const dtm::CatalogRow& row) {
-    const CStrPP name(row.name);
+    const CStrPP name{std::string(row.name)};
     // A second build replaces the definitions of the first; the old ones go.
     CDDDefinition*& slot = m_definitions[static_cast<std::size_t>(row.id)];
     delete slot;
@@ -88,8 +81,7 @@ void CAttributeCalculation::addItem(const dtm::CatalogRow& row) {
 void CAttributeCalculation::registerVariableSets() {
     CItemCatalog* catalog = m_host->getCatalog();
     if (!catalog) return;
-    for (std::size_t r = 0; r < dtm::kVariableSetRunCount; ++r) {
-        const dtm::VariableRun& run = dtm::kVariableSetRuns[r];
+    for (const dtm::VariableRun& run : dtm::kVariableSetRuns) {
         for (int32_t id = run.first; id <= run.last; ++id) {
             if (!dtm::hasKind(id, eDDVariable)) continue;
             const auto set = std::make_unique<CDDDefinitionSet>();

@@ -4,26 +4,15 @@
 // validity and method requests by item id, and owns the item definitions.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
-#include "core/TempObjectList.h"
-#include "core/catalog_table.h"
+#include "core/CalculationView.h"
 #include "shellapi/ModuleInterfaces.h"
 
-class CAttributeCalculation;
-
-// An item's attribute callback: the interpreter of the item's family and the
-// item's row in that family's table.
-struct AttributeCallback {
-    using Run = CDDObject* (*)(CAttributeCalculation& calc, int32_t context, CDDObject* object, const void* row);
-    Run run = nullptr;
-    const void* row = nullptr;
-    explicit operator bool() const { return run != nullptr; }
-};
-
-class CAttributeCalculation : public CAttributeCalculationBase {
+class CAttributeCalculation : public CAttributeCalculationBase, public dtm::CalculationView {
 public:
-    static constexpr int32_t kTableSize = dtm::kItemCount + 1;
+    static constexpr std::size_t kTableSize = dtm::ItemRegistry::kTableSize;
 
     CAttributeCalculation();
     ~CAttributeCalculation() override;
@@ -57,47 +46,20 @@ public:
     CDDObject* calculateAttributes17(int32_t context, CDDObject* object) override;
     CDDObject* calculateAttributes18(int32_t context, CDDObject* object) override;
 
-    // --- Shared by the item families -------------------------------------
-
-    CCalculationHost* host() const { return m_host; }
-    // The definition of an item id, null before the catalogue is built or for
-    // an id outside 1 to 1546.
-    const CDDDefinition* definition(int32_t id) const;
-    // Item value lookup: a fresh getCatalog and getItemValue for the item,
-    // the value adopted by the request's list. Null when there is no host,
-    // no catalogue or the shell returns nothing.
-    const CDDCommonVariant* lookupValue(int32_t context, int32_t id, dtm::CTempObjectList& list) const;
-    // Sends ":   0,  0 : " and the text to the shell's message sink, when
-    // there is a host.
-    void reportError(const CStrPP& text) const;
-
-    static void clearVariableClassBits(CDDVariableClass* classInfo);
-    static void clearMethodClassBits(CDDMethodClass* classInfo);
-    static void clearVariableHandling(CDDVariable* variable);
-
-    // Direct access for tests of the tables.
-    const AttributeCallback& callback(int32_t id) const { return m_callbacks[static_cast<std::size_t>(id)]; }
+    // dtm::CalculationView
+    const CDDDefinition* definition(int32_t id) const override;
+    CCalculationHost* host() const override { return m_host; }
 
 private:
     CDDObject* calculateAttributes(int32_t context, CDDObject* object);
-    void fillCallbackTable();
-    void onInit() {}
+    bool routeValidity(int32_t context, CDDObject* object, enumDDObjectKind kind, const char* phrase);
 
     // Catalogue build.
-    void buildBlocks();
-    void buildItemArrays();
-    void buildVariables();
-    void buildCommands();
-    void buildMenus();
-    void buildMethods();
-    void buildCollections();
-    void buildRelations();
     void buildStage(std::initializer_list<enumDDObjectKind> kinds);
     void addItem(const dtm::CatalogRow& row);
-    void registerTransactionSets();
     void registerVariableSets();
 
     CCalculationHost* m_host = nullptr;
-    std::array<AttributeCallback, kTableSize> m_callbacks{};
+    const dtm::ItemRegistry* m_items = nullptr;
     std::array<CDDDefinition*, kTableSize> m_definitions{};
 };

@@ -1,14 +1,16 @@
 // The order in which the variable sets are registered, as runs of variable
-// ids (see catalog_table.h): a run {a, b} stands for the variables from a to b
+// ids (see VariableSets.h): a run {a, b} stands for the variables from a to b
 // in ascending id, {a, a} for a single variable.
 #include <cstddef>
 #include <iterator>
 
-#include "catalog_table.h"
+#include "module/VariableSets.h"
 
 namespace dtm {
 
-const VariableRun kVariableSetRuns[] = {
+namespace {
+
+constexpr VariableRun kRuns[] = {
     // positions 1 to 37
     {48, 48}, {537, 537}, {752, 752}, {618, 618}, {49, 50}, {512, 512}, {51, 53}, {703, 703}, {700, 700}, {706, 706}, {911, 912}, {672, 672}, {488, 488}, {908, 909}, {651, 651}, {399, 399}, {748, 748}, {640, 640}, {899, 900}, {660, 660}, {654, 654}, {457, 457}, {666, 666}, {895, 896}, {628, 628}, {445, 445}, {454, 454}, {637, 637}, {78, 78}, {766, 766},
     // positions 38 to 245
@@ -29,6 +31,8 @@ const VariableRun kVariableSetRuns[] = {
     {1182, 1184}, {1196, 1197}, {1338, 1486}, {1525, 1525}, {1527, 1527}, {1526, 1526}, {31, 46}, {1540, 1540}, {1, 29}, {1541, 1546},
 };
 
-const std::size_t kVariableSetRunCount = std::size(kVariableSetRuns);
+}  // namespace
+
+const std::span<const VariableRun> kVariableSetRuns = kRuns;
 
 }  // namespace dtm
