@@ -1,8 +1,7 @@
 #pragma once
 // Finding items of the catalogue by name, when the module is compiled and at
-// run time, and the position of a code in a list.
+// run time.
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "core/Catalog.h"
@@ -37,14 +36,6 @@ constexpr const CatalogRow* findItem(std::string_view name) {
     if (low == kItemCount) return nullptr;
     const CatalogRow& row = kCatalog[detail::kIdsByName[low] - 1];
     return row.name == name ? &row : nullptr;
-}
-
-// Position of a value among the values of a list, -1 when it is not listed.
-// Tables that key their cases on list positions map a looked-up code with it.
-constexpr int32_t positionInList(int32_t value, std::span<const int32_t> list) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] == value) return static_cast<int32_t>(i);
-    return -1;
 }
 
 }  // namespace dtm

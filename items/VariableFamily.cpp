@@ -17,6 +17,12 @@ void variableRowError(int32_t id, const char* what) {
                                 what);
 }
 
+int32_t positionOf(const CDDCommonVariant& code, EnumeratorList list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (code == CDDCommonVariant(static_cast<int>(list[i].value))) return static_cast<int32_t>(i);
+    return -1;
+}
+
 namespace {
 
 std::optional<Formula> compiled(const Condition& condition) {
@@ -215,10 +221,11 @@ private:
     // The bound of the row at the unit's list position, the else bound when
     // the value is no listed code or its position has no row.
     CDDCommonVariant unitBound(const UnitRangeTable& table, VariableId unit, bool minimum) {
-        const CDDCommonVariant selected = lookupCopy(unit);
-        for (const UnitBound& row : table.rows)
-            if (selected == CDDCommonVariant(static_cast<int>(row.code)))
-                return CDDCommonVariant(minimum ? row.minimum : row.maximum);
+        const int32_t position = positionOf(lookupCopy(unit), table.units);
+        if (position >= 0 && static_cast<std::size_t>(position) < table.rows.size()) {
+            const UnitBound& row = table.rows.begin()[position];
+            return CDDCommonVariant(minimum ? row.minimum : row.maximum);
+        }
         return CDDCommonVariant(minimum ? table.elseMinimum : table.elseMaximum);
     }
 

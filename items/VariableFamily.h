@@ -84,6 +84,12 @@ struct EnumeratorRow {
 };
 using EnumeratorList = std::span<const EnumeratorRow>;
 
+// The position of a looked-up code in a list: the first enumerator whose
+// value it equals, -1 when it equals none (a value that is no whole code, an
+// empty value). Tables that key their cases on list positions map the code
+// with it.
+int32_t positionOf(const CDDCommonVariant& code, EnumeratorList list);
+
 // A whole enumerator list chosen by the current value of a selector: one
 // lookup, compared with the case keys in order; the first that matches adds
 // its list, none adds nothing.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/ItemIndex.h"
-#include "core/catalog_table.h"
 #include "refshell/ReferenceShell.h"
 
 namespace {
@@ -47,7 +46,7 @@ TEST(Catalog, TableHoldsEveryItemOnce) {
     for (int32_t i = 0; i < dtm::kItemCount; ++i) {
         const dtm::CatalogRow& row = dtm::kCatalog[i];
         ASSERT_EQ(row.id, i + 1);
-        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_TRUE(names.insert(std::string(row.name)).second) << row.name;
         kinds[row.kind]++;
         if (row.kind == eDDVariable) {
             types[row.typeCode]++;
@@ -101,7 +100,7 @@ TEST(Catalog, BuildHandsOverEveryItemInStageOrder) {
         ids.insert(d.getID());
         const dtm::CatalogRow* row = dtm::findItem(d.getID());
         ASSERT_NE(row, nullptr);
-        EXPECT_STREQ(d.getName().ptr(), row->name);
+        EXPECT_EQ(d.getName().ptr(), row->name);
         EXPECT_EQ(d.getKind(), row->kind);
         if (const auto* v = dynamic_cast<const CDDVariable*>(o)) {
             ASSERT_NE(v->getTypeInfo(), nullptr);

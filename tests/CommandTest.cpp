@@ -8,7 +8,7 @@
 
 #include "ShellFixture.h"
 #include "core/ItemIndex.h"
-#include "transactions/CommandData.h"
+#include "Names.h"
 
 namespace {
 
@@ -33,10 +33,9 @@ std::vector<std::string> names(const std::optional<std::vector<CDDDefinition>>& 
 }
 
 TEST_F(CommandTest, EveryCommandCarriesItsAddressAndTheVariablesOfItsSets) {
-    for (std::size_t i = 0; i < dtm::kCommandCount; ++i) {
-        const dtm::CommandRow& row = dtm::kCommands[i];
-        SCOPED_TRACE(row.name);
-        auto object = item(row.name);
+    for (const dtm::CommandRow& row : dtm::kCommands) {
+        SCOPED_TRACE(dtmtest::nameOf(row.item));
+        auto object = item(dtmtest::nameOf(row.item));
         shell().clearCalls();
         ASSERT_EQ(calc().calculateAttributes03(0, object.get()), object.get());
         const auto* command = dynamic_cast<const CDDCommand*>(object.get());
@@ -58,7 +57,7 @@ TEST_F(CommandTest, EveryCommandCarriesItsAddressAndTheVariablesOfItsSets) {
         ASSERT_NE(transaction.getRequest(), nullptr);
         ASSERT_NE(transaction.getReply(), nullptr);
         // The data items equal the sets registered for the command.
-        const refshell::TransactionSets* sets = shell().transactionSetsOf(row.name);
+        const refshell::TransactionSets* sets = shell().transactionSetsOf(dtmtest::nameOf(row.item));
         ASSERT_NE(sets, nullptr);
         EXPECT_EQ(dataItems(transaction.getRequest()), names(sets->request));
         EXPECT_EQ(dataItems(transaction.getReply()), names(sets->reply));
@@ -141,17 +140,16 @@ namespace {
 
 TEST(CommandAddresses, CountsAndRules) {
     std::map<std::pair<int32_t, int32_t>, int> bySlotAndOperation;
-    for (std::size_t i = 0; i < dtm::kCommandCount; ++i) {
-        const dtm::CommandRow& row = dtm::kCommands[i];
+    for (const dtm::CommandRow& row : dtm::kCommands) {
         bySlotAndOperation[{row.slot, row.operation}]++;
-        const std::string first = dtm::findItem(dtm::commandVariables(row.id).front())->name;
+        const std::string first = dtmtest::nameOf(dtmtest::dataItemIds(row).front());
         const int32_t blockSlot = first.rfind("PaPb", 0) == 0 ? 0 : first.rfind("PaAi", 0) == 0 ? 1
                                 : first.rfind("PaTb", 0) == 0 ? 2 : row.slot;
-        EXPECT_EQ(row.slot, blockSlot) << row.name;
+        EXPECT_EQ(row.slot, blockSlot) << dtmtest::nameOf(row.item);
         const std::map<int32_t, std::pair<int32_t, int32_t>> indexRange{{0, {16, 108}}, {1, {16, 61}}, {2, {16, 249}}};
         if (const auto range = indexRange.find(row.slot); range != indexRange.end()) {
-            EXPECT_GE(row.index, range->second.first) << row.name;
-            EXPECT_LE(row.index, range->second.second) << row.name;
+            EXPECT_GE(row.index, range->second.first) << dtmtest::nameOf(row.item);
+            EXPECT_LE(row.index, range->second.second) << dtmtest::nameOf(row.item);
         }
     }
     const std::map<std::pair<int32_t, int32_t>, int> expected{

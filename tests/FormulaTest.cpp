@@ -24,7 +24,7 @@ public:
     explicit Evaluation(const std::map<std::string, int>& values) : m_values(values) {}
     bool run(const dtm::Formula& f) {
         return f.evaluate([this](int32_t id) -> const CDDCommonVariant* {
-            const std::string name = dtm::findItem(id)->name;
+            const std::string name(dtm::findItem(id)->name);
             m_lookups.push_back(name);
             const auto it = m_values.find(name);
             if (it == m_values.end()) return nullptr;

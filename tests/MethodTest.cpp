@@ -9,6 +9,7 @@
 
 #include "ShellFixture.h"
 #include "items/ItemFamilies.h"
+#include "module/AttributeCalculation.h"
 
 namespace {
 
@@ -153,9 +154,11 @@ protected:
         shell.clearCalls();
     }
     int execute(dtm::MethodStatements statements, bool continueOnFailure) {
-        const dtm::MethodRow rows[] = {{1329, kMethod, "", 12, eDDAccessOnline, statements}};
-        const dtm::MethodTable table{std::span<const dtm::MethodRow>(rows)};
-        return table.execute(1329, calc, 3, object.get(), 0, continueOnFailure, &shell);
+        const dtm::MethodRow rows[] = {{dtm::item::ReadTableFromDevice_00, "", 12, eDDAccessOnline, statements}};
+        dtm::ItemRegistry registry;
+        dtm::addMethods(rows, registry);
+        const dtm::MethodBody& body = registry.body(dtm::item::ReadTableFromDevice_00.id);
+        return body.run(calc, 3, object.get(), 0, continueOnFailure, body.row);
     }
     std::vector<std::string> operations() const {
         std::vector<std::string> ops;
@@ -169,9 +172,9 @@ protected:
 };
 
 void assignSendAssign(dtm::MethodRun& run) {
-    run.assignInt("LSLevelUnit", 1);
-    run.sendWrite("write_LowLevelEasy");
-    run.assignInt("LSLevelUnit", 2);
+    run.assignInt(dtm::item::LSLevelUnit, 1);
+    run.sendWrite(dtm::item::write_LowLevelEasy);
+    run.assignInt(dtm::item::LSLevelUnit, 2);
     run.commit();
 }
 
@@ -203,7 +206,7 @@ TEST_F(MethodFrame, SuccessfulSendGoesOnWhateverTheFlag) {
 
 TEST_F(MethodFrame, ExplicitAbortAndAbortMethodGuard) {
     const auto statements = [](dtm::MethodRun& run) {
-        run.addAbortMethod("abort_ReadTableFromDevice_00");
+        run.addAbortMethod(dtm::item::abort_ReadTableFromDevice_00);
         run.abort();
     };
     execute(statements, false);
@@ -216,7 +219,7 @@ TEST_F(MethodFrame, ExplicitAbortAndAbortMethodGuard) {
 
 TEST_F(MethodFrame, OtherExceptionsPassThroughAndStillFreeTheRuntime) {
     const auto statements = [](dtm::MethodRun& run) {
-        run.readInt("OperatingMode");
+        run.readInt(dtm::item::OperatingMode);
         throw std::runtime_error("shell failure");
     };
     EXPECT_THROW(execute(statements, false), std::runtime_error);

@@ -213,6 +213,27 @@ TEST(Ddshell, ValidityWithValues) {
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["valid"], true);
     EXPECT_EQ(j["lookups"], nlohmann::json::array({"SWLock"}));
+    EXPECT_EQ(j["calls"], nlohmann::json::parse(R"([["getCatalog"], ["getItemValue", "0", "SWLock"]])"));
+}
+
+// Every call the module makes on the shell, method runtime included, in order.
+TEST(Ddshell, CallsOfAnAttributeRequestAndAMethodRun) {
+    ShellRun run = ddshell("attributes LowLevelEasy --value StatusLocking=3 --json");
+    ASSERT_EQ(run.status, 0);
+    auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["calls"], nlohmann::json::parse(R"([["getCatalog"], ["getItemValue", "0", "StatusLocking"],
+        ["getCatalog"], ["getItemValue", "0", "OutUnitEasy"], ["getCatalog"], ["getItemValue", "0", "OutUnitEasy"]])"));
+
+    run = ddshell("run updateDisplays_PressureBasicSetupPage2_Visibility_VISIBLE --json");
+    ASSERT_EQ(run.status, 0);
+    j = nlohmann::json::parse(run.out);
+    const auto& calls = j["calls"];
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0], nlohmann::json::parse(R"(["createMethodRuntime", "0"])"));
+    EXPECT_EQ(calls[1][0], "beginMethod");
+    EXPECT_EQ(calls[2], nlohmann::json::parse(R"(["getIntValue", "DVP_PressureBasicSetupPage2_Visibility_VISIBLE"])"));
+    EXPECT_EQ(calls[3], nlohmann::json::parse(R"(["endMethod"])"));
+    EXPECT_EQ(calls[4], nlohmann::json::parse(R"(["delete"])"));
 }
 
 TEST(Ddshell, BadArgumentsAreAnsweredNotCrashed) {

@@ -8,7 +8,7 @@
 
 #include "ShellFixture.h"
 #include "core/ItemIndex.h"
-#include "transactions/CommandData.h"
+#include "Names.h"
 
 namespace {
 
@@ -24,26 +24,19 @@ std::vector<std::string> names(const std::optional<std::vector<CDDDefinition>>& 
 }
 
 TEST(CommandTable, EveryCommandOnceWithVariablesOnly) {
-    ASSERT_EQ(dtm::kCommandCount, 567u);
+    ASSERT_EQ(dtm::kCommands.size(), 567u);
     int32_t previous = 0;
     std::map<std::size_t, int> replySizes, requestSizes;
     std::set<int32_t> inReply, inRequest;
-    for (std::size_t i = 0; i < dtm::kCommandCount; ++i) {
-        const dtm::CommandRow& row = dtm::kCommands[i];
-        EXPECT_GT(row.id, previous);
-        previous = row.id;
-        const dtm::CatalogRow* item = dtm::findItem(row.id);
+    for (const dtm::CommandRow& row : dtm::kCommands) {
+        EXPECT_GT(row.item.id, previous);
+        previous = row.item.id;
+        const dtm::CatalogRow* item = dtm::findItem(row.item.id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->kind, eDDCommand);
-        EXPECT_STREQ(item->name, row.name);
-        const std::string name = row.name;
+        const std::string name = dtmtest::nameOf(row.item);
         EXPECT_EQ(row.operation, name.rfind("write_", 0) == 0 ? eDDOperationWrite : eDDOperationRead) << name;
-        // Every data-item name is a variable of the catalogue.
-        std::size_t words = 1;
-        for (const char* p = row.dataItems; *p; ++p) words += *p == ' ';
-        const auto& ids = dtm::commandVariables(row.id);
-        EXPECT_EQ(ids.size(), words) << name;
-        for (int32_t id : ids) EXPECT_TRUE(dtm::hasKind(id, eDDVariable)) << name;
+        const auto ids = dtmtest::dataItemIds(row);
         auto& sizes = row.operation == eDDOperationRead ? replySizes : requestSizes;
         sizes[ids.size()]++;
         (row.operation == eDDOperationRead ? inReply : inRequest).insert(ids.begin(), ids.end());
@@ -60,8 +53,8 @@ TEST_F(TransactionTest, RegisteredInAscendingIdWithTheirVariables) {
     ASSERT_EQ(sets.size(), 567u);
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const dtm::CommandRow& row = dtm::kCommands[i];
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(sets[i].command.getID(), row.id);
+        SCOPED_TRACE(dtmtest::nameOf(row.item));
+        EXPECT_EQ(sets[i].command.getID(), row.item.id);
         EXPECT_EQ(sets[i].number, 0);
         ASSERT_TRUE(sets[i].request.has_value());
         ASSERT_TRUE(sets[i].reply.has_value());
@@ -70,7 +63,7 @@ TEST_F(TransactionTest, RegisteredInAscendingIdWithTheirVariables) {
         EXPECT_TRUE(empty.empty());
         std::vector<int32_t> ids;
         for (const CDDDefinition& d : filled) ids.push_back(d.getID());
-        EXPECT_EQ(ids, dtm::commandVariables(row.id));
+        EXPECT_EQ(ids, dtmtest::dataItemIds(row));
     }
 }
 
@@ -121,8 +114,8 @@ TEST(TransactionCalls, EachCommandGetsRequestThenReplyAfterItsOwnGetCatalog) {
     calc->buildCatalog();
     const auto& calls = shell.calls();
     std::size_t k = 2 * 1546;
-    for (std::size_t i = 0; i < dtm::kCommandCount; ++i, k += 4) {
-        const std::string name = dtm::kCommands[i].name;
+    for (std::size_t i = 0; i < dtm::kCommands.size(); ++i, k += 4) {
+        const std::string name = dtmtest::nameOf(dtm::kCommands[i].item);
         ASSERT_EQ(calls[k].operation, "getCatalog");
         ASSERT_EQ(calls[k + 1], (refshell::Call{"putTransactionRequestSet",
                                                  {name, calls[k + 1].arguments.at(1)}}));

@@ -14,6 +14,7 @@
 #include "ShellFixture.h"
 #include "core/Formula.h"
 #include "core/ItemIndex.h"
+#include "Names.h"
 #include "validity/validity_table.h"
 
 namespace {
@@ -591,7 +592,7 @@ TEST_F(ValidityTest, ExpressionConditionsAnswerAfterExactlyTheirLookups) {
 
 TEST_F(ValidityTest, ConstantConditionsAnswerTrueWithoutAnyCall) {
     std::set<int32_t> expressions;
-    for (std::size_t i = 0; i < dtm::kValidityConditionCount; ++i) expressions.insert(dtm::kValidityConditions[i].id);
+    for (const dtm::ValidityRow& row : dtm::kValidityConditions) expressions.insert(row.item.id);
     given({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2}});
     std::map<enumDDObjectKind, int> constants;
     for (const auto& object : shell().objects()) {
@@ -664,7 +665,7 @@ TEST_F(ValidityTest, EachOperationServesItsOwnKindAndReportsEveryOtherId) {
 }
 
 TEST_F(ValidityTest, ConditionTableMatchesTheCatalogue) {
-    ASSERT_EQ(dtm::kValidityConditionCount, 145u);
+    ASSERT_EQ(dtm::kValidityConditions.size(), 145u);
     // Expression conditions per id range of the item groups.
     struct Range {
         int32_t first, last, conditions;
@@ -674,22 +675,20 @@ TEST_F(ValidityTest, ConditionTableMatchesTheCatalogue) {
     std::map<int32_t, int> perRange;
     int readingOperatingMode = 0;
     int32_t previous = 0;
-    for (std::size_t i = 0; i < dtm::kValidityConditionCount; ++i) {
-        const dtm::ValidityRow& row = dtm::kValidityConditions[i];
-        SCOPED_TRACE(row.name);
-        EXPECT_GT(row.id, previous);
-        previous = row.id;
-        const dtm::CatalogRow* catalogued = dtm::findItem(row.id);
+    for (const dtm::ValidityRow& row : dtm::kValidityConditions) {
+        SCOPED_TRACE(dtmtest::nameOf(row.item.id));
+        EXPECT_GT(row.item.id, previous);
+        previous = row.item.id;
+        const dtm::CatalogRow* catalogued = dtm::findItem(row.item.id);
         ASSERT_TRUE(catalogued);
-        EXPECT_STREQ(row.name, catalogued->name);
         EXPECT_EQ(catalogued->kind, eDDVariable);
         std::vector<int32_t> read;
-        ASSERT_NO_THROW(read = dtm::Formula::compile(row.formula).itemsRead());
+        ASSERT_NO_THROW(read = dtm::Formula::compile(row.condition.text()).itemsRead());
         EXPECT_FALSE(read.empty());
         for (int32_t id : read) EXPECT_TRUE(dtm::hasKind(id, eDDVariable)) << id;
         if (std::find(read.begin(), read.end(), 537) != read.end()) ++readingOperatingMode;
         for (const Range& range : ranges)
-            if (row.id >= range.first && row.id <= range.last) ++perRange[range.first];
+            if (row.item.id >= range.first && row.item.id <= range.last) ++perRange[range.first];
     }
     EXPECT_EQ(readingOperatingMode, 125);
     for (const Range& range : ranges) EXPECT_EQ(perRange[range.first], range.conditions) << range.first;
@@ -703,18 +702,18 @@ TEST_F(ValidityTest, EmptyValuesMakeComparisonsFalseWithoutHarm) {
 
     // Every expression condition over empty values: each comparison is false,
     // so only LinearMin, whose every case is true, answers true.
-    for (std::size_t i = 0; i < dtm::kValidityConditionCount; ++i) {
-        const dtm::ValidityRow& row = dtm::kValidityConditions[i];
-        SCOPED_TRACE(row.name);
+    for (const dtm::ValidityRow& row : dtm::kValidityConditions) {
+        const std::string name = dtmtest::nameOf(row.item.id);
+        SCOPED_TRACE(name);
         shell().reset();
-        const std::vector<int32_t> read = dtm::Formula::compile(row.formula).itemsRead();
-        for (int32_t id : read) shell().setValue(dtm::findItem(id)->name, CDDCommonVariant());
-        auto object = item(row.name);
+        const std::vector<int32_t> read = dtm::Formula::compile(row.condition.text()).itemsRead();
+        for (int32_t id : read) shell().setValue(dtmtest::nameOf(id), CDDCommonVariant());
+        auto object = item(name);
         ASSERT_TRUE(object);
-        EXPECT_EQ(calc().calculateVariableValidity(0, object.get()), std::string(row.name) == "LinearMin");
+        EXPECT_EQ(calc().calculateVariableValidity(0, object.get()), name == "LinearMin");
         const std::vector<std::string> lookups = shell().lookups();
         ASSERT_FALSE(lookups.empty());
-        EXPECT_EQ(lookups.front(), dtm::findItem(read.front())->name);
+        EXPECT_EQ(lookups.front(), dtmtest::nameOf(read.front()));
     }
 }
 

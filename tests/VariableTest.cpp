@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "core/AttributeCalculation.h"
+#include "module/AttributeCalculation.h"
 #include "core/ItemIndex.h"
 
 namespace {
@@ -208,7 +208,7 @@ protected:
         if (c.help == Help::Empty) {
             EXPECT_EQ(text(variable->getHelp()), std::optional<std::string>(""));
         }
-        EXPECT_EQ(variable->variableClass().getMask(), c.mask.value_or(dtm::findItem(c.variable)->classMask))
+        EXPECT_EQ(variable->variableClass().getMask(), c.mask.value_or(dtm::findItem(std::string_view(c.variable))->classMask))
             << "class mask";
         if (c.handling != Handling::Unchecked) {
             EXPECT_EQ(variable->getHandling(eDDHandlingRead), c.handling != Handling::None) << "read handling";
@@ -719,9 +719,10 @@ TEST_F(VariableTest, EveryVariableUpTo180AnswersWithItsCatalogueTypeAndClass) {
         ASSERT_NE(row, nullptr);
         if (row->kind != eDDVariable) continue;
         ++variables;
-        SCOPED_TRACE(row->name);
+        const std::string name(row->name);
+        SCOPED_TRACE(name);
         const AttributeOperation operation = kAttributeOperations[static_cast<std::size_t>(id) % 18];
-        std::unique_ptr<CDDObject> object = request(row->name, {}, operation, false);
+        std::unique_ptr<CDDObject> object = request(name, {}, operation, false);
         const auto* variable = dynamic_cast<const CDDVariable*>(object.get());
         ASSERT_NE(variable, nullptr);
         const std::size_t callsAtReturn = shell().calls().size();

@@ -52,6 +52,7 @@ void ReferenceShell::record(std::string operation, std::vector<std::string> argu
 }
 
 void ReferenceShell::recordRuntime(std::string operation, std::vector<std::string> arguments) {
+    record(operation, arguments);
     m_runtimeCalls.push_back({std::move(operation), std::move(arguments)});
 }
 

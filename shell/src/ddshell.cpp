@@ -93,6 +93,18 @@ json lookupsJson(const ReferenceShell& shell) {
     return names;
 }
 
+// Every call the module made on the shell during the request, in order: the
+// operation followed by its arguments.
+json callsJson(const ReferenceShell& shell) {
+    json calls = json::array();
+    for (const Call& call : shell.calls()) {
+        json entry = json::array({call.operation});
+        for (const std::string& a : call.arguments) entry.push_back(utf8(a));
+        calls.push_back(entry);
+    }
+    return calls;
+}
+
 json messagesJson(const ReferenceShell& shell) {
     json messages = json::array();
     for (const std::string& m : shell.messages()) messages.push_back(utf8(m));
@@ -173,7 +185,7 @@ json attributesCommand(Session& session, const Options& o) {
     std::unique_ptr<CDDObject> copy = prepare(shell, o);
     CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
     return {{"item", objectJson(filled ? *filled : *copy)}, {"lookups", lookupsJson(shell)},
-            {"messages", messagesJson(shell)}};
+            {"calls", callsJson(shell)}, {"messages", messagesJson(shell)}};
 }
 
 json validityCommand(Session& session, const Options& o) {
@@ -186,22 +198,17 @@ json validityCommand(Session& session, const Options& o) {
         case eDDMethod: valid = calc.calculateMethodValidity(0, copy.get()); break;
         default: valid = calc.calculateVariableValidity(0, copy.get()); break;
     }
-    return {{"valid", valid}, {"lookups", lookupsJson(shell)}, {"messages", messagesJson(shell)}};
+    return {{"valid", valid}, {"lookups", lookupsJson(shell)}, {"calls", callsJson(shell)},
+            {"messages", messagesJson(shell)}};
 }
 
 json runCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
     std::unique_ptr<CDDObject> copy = prepare(shell, o);
     const int result = session.calculation().executeMethod(0, copy.get(), o.startArgument, o.continueOnFailure);
-    json calls = json::array();
-    for (const Call& call : shell.runtimeCalls()) {
-        json entry = json::array({call.operation});
-        for (const std::string& a : call.arguments) entry.push_back(utf8(a));
-        calls.push_back(entry);
-    }
     json values = json::object();
     for (const auto& [name, value] : shell.changedValues()) values[utf8(name)] = valueJson(value);
-    return {{"result", result}, {"calls", calls}, {"values", values}, {"messages", messagesJson(shell)}};
+    return {{"result", result}, {"calls", callsJson(shell)}, {"values", values}, {"messages", messagesJson(shell)}};
 }
 
 json text(CStrPP* s) {

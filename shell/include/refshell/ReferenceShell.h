@@ -101,7 +101,8 @@ public:
     void failCommand(const std::string& name) { m_failing.insert(name); }
     bool commandFails(const std::string& name) const { return m_failing.count(name) != 0; }
 
-    // Recording.
+    // Recording: every call the module makes on the shell's interfaces, the
+    // method runtimes' operations among them, in order.
     const std::vector<Call>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     // The items of the getItemValue calls, in order.
