@@ -19,7 +19,144 @@ inline constexpr EnumeratorRow kOffOn[] = {
     {1, "|en|On|de|An|es|Encendido|it|On|nl|Aan|fr|Marche"},
 };
 
-// Pressure units, 21 (Pressure1Unit and the level unit's pressure list).
+// PA units, 133 (PaTbPrimaryValueUnit, PaAiOutScaleUnitsIndex).
+inline constexpr EnumeratorRow kPaUnits[] = {
+    {1995, kUserUnit},
+    {1027, "mm\xB2"},
+    {1025, "cm\xB2"},
+    {1026, "dm\xB2"},
+    {1023, "m\xB2"},
+    {1031, "ft\xB2"},
+    {1030, "in\xB2"},
+    {1100, "g/cm\xB3"},
+    {1097, "kg/m\xB3"},
+    {1099, "kg/dm\xB3"},
+    {1106, "US lb/in\xB3"},
+    {1107, "US lb/ft\xB3"},
+    {1013, "mm"},
+    {1012, "cm"},
+    {35584, "dm"},
+    {1010, "m"},
+    {1018, "ft"},
+    {1019, "inch"},
+    {1318, "g/s"},
+    {1322, "kg/s"},
+    {1323, "kg/min"},
+    {1324, "kg/h"},
+    {1326, "t/s"},
+    {1327, "t/min"},
+    {1328, "t/h"},
+    {1329, "t/d"},
+    {33280, "oz/s"},
+    {33281, "oz/min"},
+    {1330, "lb/s"},
+    {1331, "lb/min"},
+    {1332, "lb/h"},
+    {1338, "ton/s"},
+    {1339, "ton/min"},
+    {1340, "ton/h"},
+    {1341, "ton/d"},
+    {1089, "g"},
+    {1088, "kg"},
+    {1092, "t"},
+    {1093, "oz"},
+    {1094, "lb"},
+    {1096, "ton"},
+    {1522, "Nm\xB3/s"},
+    {1523, "Nm\xB3/min"},
+    {1524, "Nm\xB3/h"},
+    {1525, "Nm\xB3/d"},
+    {1342, "%"},
+    {1138, "mbar"},
+    {1137, "bar"},
+    {1149, "mmH2O"},
+    {34575, "mH2O"},
+    {1152, "ftH2O"},
+    {1146, "inH2O"},
+    {1130, "Pa"},
+    {1136, "hPa"},
+    {1133, "kPa"},
+    {1132, "MPa"},
+    {1141, "psi"},
+    {1157, "mmHg"},
+    {1155, "inHg"},
+    {1139, "Torr"},
+    {1144, "g/cm\xB2"},
+    {1145, "kg/cm\xB2"},
+    {34664, "lb/ft\xB2"},
+    {1140, "atm"},
+    {34574, "gf/cm\xB2"},
+    {34573, "kgf/cm\xB2"},
+    {1054, "s"},
+    {1527, "Sm\xB3/s"},
+    {1528, "Sm\xB3/min"},
+    {1529, "Sm\xB3/h"},
+    {1530, "Sm\xB3/d"},
+    {33028, "SCFS"},
+    {1360, "SCFM"},
+    {1361, "SCFH"},
+    {33031, "SCFD"},
+    {1001, "\xB0" "C"},
+    {1002, "\xB0" "F"},
+    {1000, "K"},
+    {1003, "R"},
+    {36608, "Ndm\xB3"},
+    {1521, "Nm\xB3"},
+    {36352, "Sdm\xB3"},
+    {1526, "Sm\xB3"},
+    {36353, "SCI"},
+    {1053, "SCF"},
+    {1038, "l"},
+    {1041, "hl"},
+    {1036, "cm\xB3"},
+    {1035, "dm\xB3"},
+    {1034, "m\xB3"},
+    {33548, "m\xB3" "E\xB3"},
+    {1043, "ft\xB3"},
+    {33549, "ft\xB3" "E\xB3"},
+    {1048, "gal"},
+    {1049, "Igal"},
+    {33283, "Mgal"},
+    {33541, "bbl"},
+    {32768, "dm\xB3/s"},
+    {32769, "dm\xB3/min"},
+    {32770, "dm\xB3/h"},
+    {1347, "m\xB3/s"},
+    {1348, "m\xB3/min"},
+    {1349, "m\xB3/h"},
+    {1350, "m\xB3/day"},
+    {1351, "l/s"},
+    {1352, "l/min"},
+    {1353, "l/h"},
+    {32776, "hl/s"},
+    {32777, "hl/min"},
+    {32778, "hl/h"},
+    {32779, "hl/day"},
+    {1356, "ft\xB3/s"},
+    {1357, "ft\xB3/min"},
+    {1358, "ft\xB3/h"},
+    {1359, "ft\xB3/day"},
+    {32815, "ACFS"},
+    {32785, "ACFM"},
+    {32786, "ACFH"},
+    {32787, "ACFD"},
+    {32791, "ozf/s"},
+    {32792, "ozf/min"},
+    {1362, "USgal/s"},
+    {1363, "USgal/min"},
+    {1364, "USgal/h"},
+    {1365, "USgal/day"},
+    {1367, "ImpGl/s"},
+    {1368, "ImpGl/min"},
+    {1369, "ImpGl/h"},
+    {1371, "bbl/s"},
+    {1372, "bbl/min"},
+    {1373, "bbl/h"},
+    {1374, "bbl/d"},
+    {1998, "Unknown"},
+};
+
+// Pressure units, 21 (Pressure1Unit, PaTbSecondaryValue1Unit, the level unit's pressure list).
 inline constexpr EnumeratorRow kPressureUnits[] = {
     {1995, kUserUnit},
     {1138, "mbar"},
@@ -52,8 +189,31 @@ inline constexpr EnumeratorRow kTemperatureUnits[] = {
     {1003, "R"},
 };
 
-// Volume units, 12 (VolumeUnit, the level and tank-content units' volume
-// list, VirtualVolumeUnit).
+// Height units, 7 (HeightUnit, the level unit's height list; HeightUnitEasy without the first).
+inline constexpr EnumeratorRow kHeightUnits[] = {
+    {1995, kUserUnit},
+    {1013, "mm"},
+    {1012, "cm"},
+    {35584, "dm"},
+    {1010, "m"},
+    {1018, "ft"},
+    {1019, "inch"},
+};
+
+// Mass units, 7 (MassUnit, the per-type totaliser mass units, the level, tank-content and
+// totaliser units' mass list).
+inline constexpr EnumeratorRow kMassUnits[] = {
+    {1995, kUserUnit},
+    {1089, "g"},
+    {1088, "kg"},
+    {1092, "t"},
+    {1093, "oz"},
+    {1094, "lb"},
+    {1096, "ton"},
+};
+
+// Volume units, 12 (VolumeUnit, VirtualVolumeUnit, the level and tank-content units'
+// volume list).
 inline constexpr EnumeratorRow kVolumeUnits[] = {
     {1995, kUserUnit},
     {1038, "l"},
@@ -69,8 +229,8 @@ inline constexpr EnumeratorRow kVolumeUnits[] = {
     {33541, "bbl"},
 };
 
-// Easy-setup output units, 24, without the user unit (OutUnitEasy, the level
-// unit's output list).
+// Easy-setup output units, 24, without the user unit (OutUnitEasy, the level unit's
+// output list).
 inline constexpr EnumeratorRow kEasyOutputUnits[] = {
     {1012, "cm"},
     {1036, "cm\xB3"},
@@ -96,6 +256,150 @@ inline constexpr EnumeratorRow kEasyOutputUnits[] = {
     {1092, "t"},
     {1048, "gal"},
     {33541, "bbl"},
+};
+
+// Totaliser volume units, 13 (the totaliser volume units, the totaliser units' volume list).
+inline constexpr EnumeratorRow kTotalizerVolumeUnits[] = {
+    {1995, kUserUnit},
+    {1038, "l"},
+    {1041, "hl"},
+    {1036, "cm\xB3"},
+    {1035, "dm\xB3"},
+    {1034, "m\xB3"},
+    {33548, "m\xB3" "E\xB3"},
+    {1043, "ft\xB3"},
+    {33549, "ft\xB3" "E\xB3"},
+    {1048, "gal"},
+    {1049, "Igal"},
+    {33283, "Mgal"},
+    {33541, "bbl"},
+};
+
+// Standard volume units, 5 (the totaliser standard volume units and list).
+inline constexpr EnumeratorRow kStandardVolumeUnits[] = {
+    {1995, kUserUnit},
+    {36352, "Sdm\xB3"},
+    {1526, "Sm\xB3"},
+    {36353, "SCI"},
+    {1053, "SCF"},
+};
+
+// Norm volume units, 3 (the totaliser norm volume units and list).
+inline constexpr EnumeratorRow kNormVolumeUnits[] = {
+    {1995, kUserUnit},
+    {36608, "Ndm\xB3"},
+    {1521, "Nm\xB3"},
+};
+
+// Mass flow units, 18 (MassFlowUnit, the flow unit's mass flow list).
+inline constexpr EnumeratorRow kMassFlowUnits[] = {
+    {1995, kUserUnit},
+    {1318, "g/s"},
+    {1322, "kg/s"},
+    {1323, "kg/min"},
+    {1324, "kg/h"},
+    {1326, "t/s"},
+    {1327, "t/min"},
+    {1328, "t/h"},
+    {1329, "t/d"},
+    {33280, "oz/s"},
+    {33281, "oz/min"},
+    {1330, "lb/s"},
+    {1331, "lb/min"},
+    {1332, "lb/h"},
+    {1338, "ton/s"},
+    {1339, "ton/min"},
+    {1340, "ton/h"},
+    {1341, "ton/d"},
+};
+
+// Volume flow units, 36 (VolumeFlowUnit, the flow unit's volume flow list).
+inline constexpr EnumeratorRow kVolumeFlowUnits[] = {
+    {1995, kUserUnit},
+    {32768, "dm\xB3/s"},
+    {32769, "dm\xB3/min"},
+    {32770, "dm\xB3/h"},
+    {1347, "m\xB3/s"},
+    {1348, "m\xB3/min"},
+    {1349, "m\xB3/h"},
+    {1350, "m\xB3/day"},
+    {1351, "l/s"},
+    {1352, "l/min"},
+    {1353, "l/h"},
+    {32776, "hl/s"},
+    {32777, "hl/min"},
+    {32778, "hl/h"},
+    {32779, "hl/day"},
+    {1356, "ft\xB3/s"},
+    {1357, "ft\xB3/min"},
+    {1358, "ft\xB3/h"},
+    {1359, "ft\xB3/day"},
+    {32815, "ACFS"},
+    {32785, "ACFM"},
+    {32786, "ACFH"},
+    {32787, "ACFD"},
+    {32791, "ozf/s"},
+    {32792, "ozf/min"},
+    {1362, "USgal/s"},
+    {1363, "USgal/min"},
+    {1364, "USgal/h"},
+    {1365, "USgal/day"},
+    {1367, "ImpGl/s"},
+    {1368, "ImpGl/min"},
+    {1369, "ImpGl/h"},
+    {1371, "bbl/s"},
+    {1372, "bbl/min"},
+    {1373, "bbl/h"},
+    {1374, "bbl/d"},
+};
+
+// Norm flow units, 5 (NormFlowUnit, the flow unit's norm flow list).
+inline constexpr EnumeratorRow kNormFlowUnits[] = {
+    {1995, kUserUnit},
+    {1522, "Nm\xB3/s"},
+    {1523, "Nm\xB3/min"},
+    {1524, "Nm\xB3/h"},
+    {1525, "Nm\xB3/d"},
+};
+
+// Standard flow units, 9 (StandardFlowUnit, the flow unit's standard flow list).
+inline constexpr EnumeratorRow kStandardFlowUnits[] = {
+    {1995, kUserUnit},
+    {1527, "Sm\xB3/s"},
+    {1528, "Sm\xB3/min"},
+    {1529, "Sm\xB3/h"},
+    {1530, "Sm\xB3/d"},
+    {33028, "SCFS"},
+    {1360, "SCFM"},
+    {1361, "SCFH"},
+    {33031, "SCFD"},
+};
+
+// The percent unit alone (the level and tank-content units' percent list).
+inline constexpr EnumeratorRow kPercentUnit[] = {
+    {1342, "%"},
+};
+
+// --- Unit lists chosen by a unit-list selector ----------------------------
+
+// LevelUnit's list by LSLevelUnit, in the order tested.
+inline constexpr EnumeratorCase kLevelUnitLists[] = {
+    {1, kVolumeUnits}, {2, kMassUnits}, {3, kPercentUnit}, {0, kHeightUnits}, {4, kEasyOutputUnits}, {5, kPressureUnits},
+};
+
+// TankContentUnit's list by LSTankContentUnit.
+inline constexpr EnumeratorCase kTankContentUnitLists[] = {
+    {0, kVolumeUnits}, {1, kMassUnits}, {2, kPercentUnit},
+};
+
+// FlowUnit's list by LSFLowUnit.
+inline constexpr EnumeratorCase kFlowUnitLists[] = {
+    {0, kMassFlowUnits}, {1, kVolumeFlowUnits}, {2, kNormFlowUnits}, {3, kStandardFlowUnits},
+};
+
+// Totalizer1Unit's and Totalizer2Unit's list by LSTotalizer1Unit.
+inline constexpr EnumeratorCase kTotalizerUnitLists[] = {
+    {0, kMassUnits}, {1, kTotalizerVolumeUnits}, {2, kNormVolumeUnits}, {3, kStandardVolumeUnits},
 };
 
 // --- Unit range tables --------------------------------------------------
@@ -151,6 +455,22 @@ inline constexpr UnitRangeTable kEasyOutputRange = {
     .rows = {},
     .elseMinimum = -1e10,
     .elseMaximum = 1e10,
+};
+
+// The PA unit tables: every one of the 133 positions of the PA unit list gives
+// the same bounds as no position does, so the table has no rows of its own;
+// the unit is still read once for each bound.
+inline constexpr UnitRangeTable kPaUnitRange1e10 = {
+    .units = kPaUnits,
+    .rows = {},
+    .elseMinimum = -1e10,
+    .elseMaximum = 1e10,
+};
+inline constexpr UnitRangeTable kPaUnitRange1e8 = {
+    .units = kPaUnits,
+    .rows = {},
+    .elseMinimum = -1e8,
+    .elseMaximum = 1e8,
 };
 
 // clang-format on
