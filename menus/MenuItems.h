@@ -1,0 +1,9 @@
+#pragma once
+// The parameter menus.
+#include "core/CalculationView.h"
+
+namespace dtm {
+
+void addMenuItems(ItemRegistry& registry);
+
+}  // namespace dtm
