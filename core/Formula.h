@@ -13,6 +13,7 @@
 //            | '[' Name ':' case (';' case)* ']'
 //   op      := '==' | '!=' | '>'
 //   case    := Integer '->' formula | 'other' '->' formula
+//   Integer := a decimal integer, or the name of a code of core/Codes.h
 //
 // Names are variables of the catalogue.
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "ZVXPBE15StdLibCOM/CDDCommonVariant.h"
+#include "core/Codes.h"
 #include "core/ItemIndex.h"
 
 namespace dtm {
@@ -123,6 +125,12 @@ private:
 
     constexpr int32_t integer() {
         skipBlanks();
+        if (m_pos < m_text.size() && isNameChar(m_text[m_pos]) && !isDigit(m_text[m_pos])) {
+            const std::string_view name = word();
+            for (const codes::NamedCode& code : codes::kNamed)
+                if (code.name == name) return code.value;
+            fail("not a code name");
+        }
         const bool negative = m_pos < m_text.size() && m_text[m_pos] == '-';
         if (negative) ++m_pos;
         const std::size_t digits = m_pos;

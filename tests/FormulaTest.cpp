@@ -49,6 +49,8 @@ TEST(Formula, EvaluatesInWrittenOrderWithShortCircuit) {
         {"SWLock == 40693 || PrintActivate > 0", {{"SWLock", 1}, {"PrintActivate", 3}}, true,
          {"SWLock", "PrintActivate"}},
         {"LevelType != 0", {{"LevelType", 9}}, true, {"LevelType"}},
+        // Codes by name.
+        {"SWLock == ServiceCode || SWLock == UnlockCode", {{"SWLock", 8026}}, true, {"SWLock", "SWLock"}},
         // && binds more tightly than ||.
         {"OperatingMode == 2 || OperatingMode == 1 && LevelType == 1", {{"OperatingMode", 2}}, true,
          {"OperatingMode"}},
@@ -78,7 +80,8 @@ TEST(Formula, EvaluatesInWrittenOrderWithShortCircuit) {
 TEST(Formula, RejectsMalformedText) {
     for (const char* bad : {"", "OperatingMode", "OperatingMode == ", "NoSuchItem == 1", "Root == 1",
                             "OperatingMode == 1 &&", "(OperatingMode == 1", "[LevelType: other -> true; 1 -> false]",
-                            "OperatingMode == 1 junk", "OperatingMode == 99999999999"}) {
+                            "OperatingMode == 1 junk", "OperatingMode == 99999999999",
+                            "SWLock == NoSuchCode"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(dtm::Formula::compile(bad), std::invalid_argument);
     }
