@@ -72,10 +72,12 @@ constexpr const CatalogRow* findItem(int32_t id) {
     return &kCatalog[id - 1];
 }
 
-constexpr bool hasKind(int32_t id, enumDDObjectKind kind) {
-    const CatalogRow* row = findItem(id);
-    return row && row->kind == kind;
-}
+constexpr bool isItemId(int32_t id) { return id >= 1 && id <= kItemCount; }
+
+// The row of an item id (1 to 1546).
+constexpr const CatalogRow& catalogRow(int32_t id) { return kCatalog[id - 1]; }
+
+constexpr bool hasKind(int32_t id, enumDDObjectKind kind) { return isItemId(id) && catalogRow(id).kind == kind; }
 
 namespace detail {
 constexpr bool catalogIsInIdOrder() {

@@ -149,10 +149,10 @@ private:
     constexpr int32_t variable() {
         const std::string_view name = word();
         if (name.empty()) fail("expected an item name");
-        const CatalogRow* row = findItem(name);
-        if (!row) fail("not an item of the catalogue");
-        if (row->kind != eDDVariable) fail("not a variable");
-        return row->id;
+        const int32_t id = itemIdOf(name);
+        if (id == 0) fail("not an item of the catalogue");
+        if (!hasKind(id, eDDVariable)) fail("not a variable");
+        return id;
     }
 
     constexpr int32_t add(Node node) {

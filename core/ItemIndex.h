@@ -22,8 +22,8 @@ constexpr bool idsAreSortedByName() {
 static_assert(idsAreSortedByName(), "the name index is stale: rebuild it from the catalogue");
 }  // namespace detail
 
-// The row of an item name, or null for a name the catalogue does not have.
-constexpr const CatalogRow* findItem(std::string_view name) {
+// The id of an item name, 0 for a name the catalogue does not have.
+constexpr int32_t itemIdOf(std::string_view name) {
     int32_t low = 0, high = kItemCount;
     while (low < high) {
         const int32_t middle = low + (high - low) / 2;
@@ -33,9 +33,15 @@ constexpr const CatalogRow* findItem(std::string_view name) {
         else
             high = middle;
     }
-    if (low == kItemCount) return nullptr;
+    if (low == kItemCount) return 0;
     const CatalogRow& row = kCatalog[detail::kIdsByName[low] - 1];
-    return row.name == name ? &row : nullptr;
+    return row.name == name ? row.id : 0;
+}
+
+// The row of an item name, or null for a name the catalogue does not have.
+constexpr const CatalogRow* findItem(std::string_view name) {
+    const int32_t id = itemIdOf(name);
+    return id ? &catalogRow(id) : nullptr;
 }
 
 }  // namespace dtm

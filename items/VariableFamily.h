@@ -271,12 +271,13 @@ constexpr void checkConstant(const VariableRow& row, const Value& v, int32_t typ
     }
 }
 
-constexpr void checkUnitTable(const VariableRow& row, const UnitRangeTable* table) {
-    if (!table) variableRowError(row.item.id, "a unit range without its table");
-    if (table->rows.size() > table->units.size()) variableRowError(row.item.id, "a unit table with more rows than units");
+// (The tables are reached through their pointers without a test for null:
+// the range helpers always give one, and a null pointer would not compile.)
+constexpr void checkUnitTable(const VariableRow& row, const UnitRangeTable& table) {
+    if (table.rows.size() > table.units.size()) variableRowError(row.item.id, "a unit table with more rows than units");
     std::size_t position = 0;
-    for (const UnitBound& bound : table->rows)
-        if (bound.code != table->units[position++].value)
+    for (const UnitBound& bound : table.rows)
+        if (bound.code != table.units[position++].value)
             variableRowError(row.item.id, "a unit table row out of its list's order");
 }
 
@@ -294,15 +295,15 @@ constexpr void checkRange(const VariableRow& row, int32_t type) {
             return;
         case RangeForm::UnitTable:
             if (type != eDDFloat || !range.unit) variableRowError(row.item.id, "a unit table needs a float and its unit");
-            checkUnitTable(row, range.table);
+            checkUnitTable(row, *range.table);
             return;
         case RangeForm::Nested:
             if (type != eDDFloat || !range.selector || !range.unit || range.cases.empty())
                 variableRowError(row.item.id, "a nested table needs a float, its selector, unit and cases");
-            for (const NestedRangeCase& c : range.cases) checkUnitTable(row, c.table);
+            for (const NestedRangeCase& c : range.cases) checkUnitTable(row, *c.table);
             return;
         case RangeForm::Margin:
-            if (type != eDDFloat || !range.margin || !range.margin->lower || !range.margin->upper)
+            if (type != eDDFloat || !range.margin->lower || !range.margin->upper)
                 variableRowError(row.item.id, "a margin rule needs a float and its reference pair");
             return;
     }
@@ -347,9 +348,8 @@ constexpr void checkEnumerators(const VariableRow& row, int32_t type) {
 }
 
 constexpr void checkVariableRow(const VariableRow& row) {
-    const CatalogRow* item = findItem(row.item.id);
-    if (!item || item->kind != eDDVariable) variableRowError(row.item.id, "not a variable of the catalogue");
-    const int32_t type = item->typeCode;
+    if (!hasKind(row.item.id, eDDVariable)) variableRowError(row.item.id, "not a variable of the catalogue");
+    const int32_t type = catalogRow(row.item.id).typeCode;
     if ((type == eDDFloat) != (row.size == 0)) variableRowError(row.item.id, "a size for a float, or none for another type");
     if ((row.handling == HandlingForm::Conditional) != static_cast<bool>(row.writeCondition))
         variableRowError(row.item.id, "a write condition without conditional handling, or the reverse");

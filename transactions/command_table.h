@@ -45,7 +45,8 @@ constexpr bool checkCommandRows(std::span<const CommandRow> rows) {
         const CommandRow& row = rows[i];
         if (i > 0 && !(rows[i - 1].item.id < row.item.id)) return false;
         if (row.dataItems.size() == 0) return false;
-        const std::string_view name = findItem(row.item.id)->name;
+        if (!hasKind(row.item.id, eDDCommand)) return false;
+        const std::string_view name = catalogRow(row.item.id).name;
         const std::string_view prefix = row.operation == eDDOperationRead ? "read_" : "write_";
         if (name.substr(0, prefix.size()) != prefix) return false;
     }

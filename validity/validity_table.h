@@ -24,8 +24,8 @@ extern const std::span<const ValidityRow> kValidityConditions;
 // Rows in ascending id, each a variable, menu or method with its condition.
 constexpr bool checkValidityRows(std::span<const ValidityRow> rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const CatalogRow* item = findItem(rows[i].item.id);
-        if (!item || !(item->kind == eDDVariable || item->kind == eDDMenu || item->kind == eDDMethod)) return false;
+        const int32_t id = rows[i].item.id;
+        if (!(hasKind(id, eDDVariable) || hasKind(id, eDDMenu) || hasKind(id, eDDMethod))) return false;
         if (!rows[i].condition) return false;
         if (i > 0 && !(rows[i - 1].item.id < rows[i].item.id)) return false;
     }

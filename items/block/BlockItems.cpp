@@ -1,10 +1,13 @@
-// Subsystem 5 into the registry.
+// Items 181 to 261 into the registry.
 #include "items/block/BlockItems.h"
 
-#include "items/ItemFamilies.h"
+#include "items/block/BlockTables.h"
 
 namespace dtm {
 
-void addBlockItems(ItemRegistry&) {}
+void addBlockItems(ItemRegistry& registry) {
+    addVariables(kBlockObjectVariables, registry);
+    addVariables(kBlockVariables, registry);
+}
 
 }  // namespace dtm

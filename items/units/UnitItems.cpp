@@ -1,10 +1,14 @@
 // Subsystem 9 into the registry.
 #include "items/units/UnitItems.h"
 
-#include "items/ItemFamilies.h"
+#include "items/units/UnitTables.h"
 
 namespace dtm {
 
-void addUnitItems(ItemRegistry&) {}
+void addUnitItems(ItemRegistry& registry) {
+    addVariables(kDeviceDataVariables, registry);
+    addVariables(kUserUnitVariables, registry);
+    addVariables(kUnitVariables, registry);
+}
 
 }  // namespace dtm
