@@ -1,10 +1,13 @@
 // Subsystem 11 into the registry.
 #include "items/standard/StandardItems.h"
 
-#include "items/ItemFamilies.h"
+#include "items/standard/StandardTables.h"
 
 namespace dtm {
 
-void addStandardItems(ItemRegistry&) {}
+void addStandardItems(ItemRegistry& registry) {
+    addVariables(kStandardVariables, registry);
+    addMethods(kStandardMethods, registry);
+}
 
 }  // namespace dtm
