@@ -1,10 +1,14 @@
 // Subsystem 8 into the registry.
 #include "items/level/LevelItems.h"
 
-#include "items/ItemFamilies.h"
+#include "items/level/LevelTables.h"
 
 namespace dtm {
 
-void addLevelItems(ItemRegistry&) {}
+void addLevelItems(ItemRegistry& registry) {
+    addVariables(kLevelVariables, registry);
+    addVariables(kModeVariables, registry);
+    addVariables(kAlarmCodeVariables, registry);
+}
 
 }  // namespace dtm
