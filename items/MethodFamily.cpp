@@ -62,6 +62,11 @@ void MethodRun::sendWrite(CommandId command) {
     checkSend();
 }
 
+void MethodRun::sendWriteNoAbort(CommandId command) {
+    m_runtime.sendWriteCommand(nameOf(command.id));
+    if (m_runtime.lastCommandFailed() && !m_continueOnCommandFailure) m_runtime.reportCommandFailure(0);
+}
+
 void MethodRun::abort() {
     m_runtime.requestAbort();
     throw kMethodAbort;

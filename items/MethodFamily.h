@@ -46,6 +46,9 @@ public:
     void commit();
     void sendRead(CommandId command);
     void sendWrite(CommandId command);
+    // A write that a restore must not stop at: a failure is reported as a
+    // checked send reports it, but the method goes on.
+    void sendWriteNoAbort(CommandId command);
     // requestAbort, then the method abort.
     [[noreturn]] void abort();
     void addAbortMethod(MethodId method);

@@ -41,8 +41,8 @@ CDDObject* collectionCallback(CalculationView& calc, int32_t, CDDObject* object,
     for (const CollectionMember& m : row.members) {
         const auto member = std::make_unique<CDDMember>(CStrPP(m.key));
         member->putDefinition(*calc.definition(m.item.id));
-        member->putDescription("");
-        member->putHelp("");
+        member->putDescription(m.description);
+        member->putHelp(m.help);
         collection->getMemberSet()->Add(*member);
     }
     collection->putAttributesAvailable(true);

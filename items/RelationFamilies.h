@@ -26,6 +26,8 @@ struct UnitRelationRow {
 struct CollectionMember {
     const char* key;
     ItemId item;
+    const char* description = "";
+    const char* help = "";
 };
 
 struct CollectionRow {

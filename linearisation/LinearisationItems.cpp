@@ -1,10 +1,18 @@
 // Subsystem 16 to 19 into the registry.
 #include "linearisation/LinearisationItems.h"
 
-#include "items/ItemFamilies.h"
+#include "linearisation/LinearisationTables.h"
 
 namespace dtm {
 
-void addLinearisationItems(ItemRegistry&) {}
+void addLinearisationItems(ItemRegistry& registry) {
+    addVariables(kPointVariables, registry);
+    addVariables(kModelVariables, registry);
+    addMethods(kTableMethods, registry);
+    addMethods(kEditMethods, registry);
+    addCollections(kLinearisationCollections, registry);
+    addItemArrays(kPointArrays, registry);
+    addMenus(kLinearisationMenus, registry);
+}
 
 }  // namespace dtm

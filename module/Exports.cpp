@@ -28,15 +28,15 @@ constexpr std::array<uint16_t, kCategoryCount> dataCategories = makeDataCategori
 
 const char* const kDtmKey = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15";
 
-void setText(platform::HKEY key, const char* name, const CStrPP& text) {
-    platform::RegSetValueExA(key, name, 0, platform::REG_SZ, reinterpret_cast<const unsigned char*>(text.ptr()),
-                             static_cast<platform::DWORD>(text.Length() + 1));
+bool setText(platform::HKEY key, const char* name, const CStrPP& text) {
+    return platform::RegSetValueExA(key, name, 0, platform::REG_SZ, reinterpret_cast<const unsigned char*>(text.ptr()),
+                                    static_cast<platform::DWORD>(text.Length() + 1)) == platform::ERROR_SUCCESS;
 }
 
-void setNumber(platform::HKEY key, const char* name, uint32_t value) {
+bool setNumber(platform::HKEY key, const char* name, uint32_t value) {
     unsigned char bytes[4];
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    platform::RegSetValueExA(key, name, 0, platform::REG_DWORD, bytes, 4);
+    return platform::RegSetValueExA(key, name, 0, platform::REG_DWORD, bytes, 4) == platform::ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -52,35 +52,44 @@ DTM_EXPORT void GetAttributeCalcDataCategory(const uint16_t** table, int32_t* co
 
 DTM_EXPORT CModuleInformationBase* GetInformation() { return new (std::nothrow) CModuleInformation; }
 
+// Both registration exports report a key that cannot be created, opened or
+// deleted, and a value that cannot be written, as SELFREG_E_CLASS; 0 is
+// success. Unregistering a module that is not registered succeeds.
 DTM_EXPORT int32_t DllRegisterServer() {
     platform::HKEY machine = nullptr;
     if (platform::RegConnectRegistryA(nullptr, platform::HKEY_LOCAL_MACHINE, &machine) != platform::ERROR_SUCCESS)
-        return 0;
+        return platform::SELFREG_E_CLASS;
     const std::string path = std::string(kDtmKey) + "\\" + dtm::deviceTypeName.str();
     platform::HKEY key = nullptr;
     platform::DWORD disposition = 0;
+    bool written = false;
     if (platform::RegCreateKeyExA(machine, path.c_str(), 0, nullptr, platform::REG_OPTION_NON_VOLATILE,
                                   platform::KEY_WRITE, nullptr, &key, &disposition) == platform::ERROR_SUCCESS) {
-        setText(key, "DLLPATH", dtm::modulePath);
-        setText(key, "Description", dtm::deviceDescription);
-        setText(key, "TechnicalDescription", dtm::technicalDescription);
-        setNumber(key, "BottomBarStyle", 1);
-        setNumber(key, "WriteNotAvailableVariablesToDevice", 1);
+        // Every value is tried, in this order, even after a failed one.
+        written = setText(key, "DLLPATH", dtm::modulePath);
+        written = setText(key, "Description", dtm::deviceDescription) && written;
+        written = setText(key, "TechnicalDescription", dtm::technicalDescription) && written;
+        written = setNumber(key, "BottomBarStyle", 1) && written;
+        written = setNumber(key, "WriteNotAvailableVariablesToDevice", 1) && written;
         platform::RegCloseKey(key);
     }
     platform::RegCloseKey(machine);
-    return 0;
+    return written ? 0 : platform::SELFREG_E_CLASS;
 }
 
 DTM_EXPORT int32_t DllUnregisterServer() {
     platform::HKEY machine = nullptr;
     if (platform::RegConnectRegistryA(nullptr, platform::HKEY_LOCAL_MACHINE, &machine) != platform::ERROR_SUCCESS)
-        return 0;
+        return platform::SELFREG_E_CLASS;
     platform::HKEY key = nullptr;
-    if (platform::RegOpenKeyExA(machine, kDtmKey, 0, platform::KEY_WRITE, &key) == platform::ERROR_SUCCESS) {
-        platform::RegDeleteKeyA(key, dtm::deviceTypeName.ptr());
+    platform::LONG rc = platform::RegOpenKeyExA(machine, kDtmKey, 0, platform::KEY_WRITE, &key);
+    if (rc == platform::ERROR_SUCCESS) {
+        rc = platform::RegDeleteKeyA(key, dtm::deviceTypeName.ptr());
         platform::RegCloseKey(key);
     }
     platform::RegCloseKey(machine);
-    return 0;
+    // An absent key, or a parent deleted meanwhile, leaves nothing to delete.
+    const bool gone = rc == platform::ERROR_SUCCESS || rc == platform::ERROR_FILE_NOT_FOUND ||
+                      rc == platform::ERROR_KEY_DELETED;
+    return gone ? 0 : platform::SELFREG_E_CLASS;
 }

@@ -1,5 +1,6 @@
 // The module's own path in long form.
 #include <string>
+#include <string_view>
 
 #include "module/ModuleTexts.h"
 #include "platform/files.h"
@@ -30,9 +31,17 @@ CStrPP longModulePath(const CStrPP& systemName) {
     return CStrPP(path);
 }
 
+// The path without the extension of its file name: from the file name's last
+// dot on. A dot in a directory's name is no extension, nor is the dot that
+// starts a file name (".profile"), nor are "." and "..".
 CStrPP basePathOf(const CStrPP& path) {
-    const int dot = path.FindLast(".");
-    return dot < 0 ? path : path.Left(dot);
+    const std::string& text = path.str();
+    const std::size_t slash = text.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(text).substr(nameStart);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name == "..") return path;
+    return CStrPP(text.substr(0, nameStart + dot));
 }
 
 }  // namespace dtm

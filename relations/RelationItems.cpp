@@ -1,10 +1,16 @@
 // Subsystem 12 into the registry.
 #include "relations/RelationItems.h"
 
-#include "items/ItemFamilies.h"
+#include "relations/RelationTables.h"
 
 namespace dtm {
 
-void addRelationItems(ItemRegistry&) {}
+void addRelationItems(ItemRegistry& registry) {
+    addVariables(kEditLimitVariables, registry);
+    addUnitRelations(kUnitRelations, registry);
+    addRefreshRelations(kTotaliserUnitRefreshRelations, registry);
+    addRefreshRelations(kRefreshRelations, registry);
+    addRefreshRelations(kConfigurationRefreshRelations, registry);
+}
 
 }  // namespace dtm

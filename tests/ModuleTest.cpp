@@ -108,10 +108,22 @@ TEST(Module, LongPathFollowsTheNamesOnDisk) {
                                       root + "/nodir/sub/module.so"})
         EXPECT_STREQ(dtm::longModulePath(CStrPP(missing)).ptr(), missing.c_str());
     EXPECT_STREQ(dtm::longModulePath(CStrPP("relative")).ptr(), "relative");
-    // The base path is cut at the last dot anywhere; a path without one stays whole.
-    EXPECT_STREQ(dtm::basePathOf(CStrPP(root + "/Mixed.Dir/plain")).ptr(), (root + "/Mixed").c_str());
-    EXPECT_STREQ(dtm::basePathOf(CStrPP("/a/b/module")).ptr(), "/a/b/module");
-    EXPECT_STREQ(dtm::basePathOf(CStrPP("/a/b/module.so")).ptr(), "/a/b/module");
+}
+
+// The base path is the path without the extension of its file name.
+TEST(Module, BasePathDropsOnlyTheFileNamesExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/v1.2/module.so", "/opt/v1.2/module"},
+        {"/opt/v1.2/module", "/opt/v1.2/module"},  // a dot in a directory's name is no extension
+        {"/opt/module.tar.gz", "/opt/module.tar"},  // only the last one goes
+        {"/opt/module.", "/opt/module"},
+        {"/opt/.module", "/opt/.module"},  // a hidden file's name has no extension
+        {"/opt/v1.2/..", "/opt/v1.2/.."},
+        {"module.so", "module"},
+        {"/opt/r\xE9p.x/m\xF6" "dule.so", "/opt/r\xE9p.x/m\xF6" "dule"},  // bytes, whatever they are
+        {"", ""},
+    };
+    for (const auto& [path, base] : cases) EXPECT_STREQ(dtm::basePathOf(CStrPP(path)).ptr(), base) << path;
 }
 
 class Registration : public ::testing::Test {
@@ -166,11 +178,21 @@ TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
     EXPECT_EQ(keys.back().path, "SOFTWARE\\Zolvix\\PB\\DTMs\\E15");  // the parents stay
 }
 
-TEST_F(Registration, AnUnusableRegistryIsNotACrash) {
-    std::ofstream(m_dir.path / "registry") << "garbage\n";
+// A registry that cannot be read or written fails both exports, and is left
+// as it was.
+TEST_F(Registration, AnUnusableRegistryIsReported) {
     refshell::ModuleLibrary module{DTM_MODULE_PATH};
-    EXPECT_EQ(module.dllRegisterServer(), 0);
-    EXPECT_EQ(module.dllUnregisterServer(), 0);
+    std::ofstream(m_dir.path / "registry") << "garbage\n";  // not a registry
+    EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
+    EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
+    std::ifstream in(m_dir.path / "registry");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage\n");
+
+    // Below a file, where no directory can be made.
+    setenv("DTM_REGISTRY_FILE", (m_dir.path / "registry" / "registry").c_str(), 1);
+    EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
+    EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
+    EXPECT_EQ(static_cast<uint32_t>(platform::SELFREG_E_CLASS), 0x80040201u);
 }
 
 // --- ddshell --------------------------------------------------------------------
@@ -180,8 +202,11 @@ struct ShellRun {
     std::string out;
 };
 
-ShellRun ddshell(const std::string& arguments) {
-    const std::string command = std::string(DDSHELL_PATH) + " " + arguments + " 2>/dev/null";
+// Runs ddshell with the arguments (and environment settings before it, as in
+// "NAME='value' "); its error output joins the output when asked for.
+ShellRun ddshell(const std::string& arguments, const std::string& environment = {}, bool withErrors = false) {
+    const std::string command =
+        environment + std::string(DDSHELL_PATH) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     ShellRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -234,6 +259,70 @@ TEST(Ddshell, CallsOfAnAttributeRequestAndAMethodRun) {
     EXPECT_EQ(calls[2], nlohmann::json::parse(R"(["getIntValue", "DVP_PressureBasicSetupPage2_Visibility_VISIBLE"])"));
     EXPECT_EQ(calls[3], nlohmann::json::parse(R"(["endMethod"])"));
     EXPECT_EQ(calls[4], nlohmann::json::parse(R"(["delete"])"));
+}
+
+// A registration that fails says so and exits non-zero.
+TEST(Ddshell, AFailedRegistrationIsReported) {
+    TempDir dir;
+    std::ofstream(dir.path / "file") << "";
+    const std::string registry = (dir.path / "file" / "registry").string();  // below a file: cannot be made
+    for (const char* command : {"register", "unregister"}) {
+        SCOPED_TRACE(command);
+        const ShellRun run = ddshell(command, "DTM_REGISTRY_FILE='" + registry + "' ", true);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("failed: the module returned 0x80040201 (SELFREG_E_CLASS)"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(registry), std::string::npos) << run.out;
+
+        const ShellRun json = ddshell(std::string(command) + " --json", "DTM_REGISTRY_FILE='" + registry + "' ");
+        EXPECT_EQ(json.status, 1);
+        const auto j = nlohmann::json::parse(json.out);
+        EXPECT_EQ(j["result"], static_cast<int32_t>(0x80040201u));
+        EXPECT_EQ(j["file"], registry);
+    }
+}
+
+// Module and registry paths are bytes: printed as they are, and in JSON with
+// each byte that is not valid UTF-8 written as \xHH.
+TEST(Ddshell, PathsArePrintedAsTheyAre) {
+    const struct {
+        const char* directory;
+        const char* inJson;
+    } cases[] = {
+        {"r\xC3\xA9pertoire", "r\xC3\xA9pertoire"},  // UTF-8: no conversion from Windows-1252
+        {"r\xE9pertoire", "r\\xE9pertoire"},          // not UTF-8: escaped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inJson);
+        TempDir temp;
+        const fs::path dir = temp.path / c.directory;
+        fs::create_directory(dir);
+        fs::create_symlink(expectedModulePath(), dir / "module.so");
+        const std::string module = (dir / "module.so").string();
+        const std::string registry = (dir / "registry").string();
+        const std::string env = "DTM_REGISTRY_FILE='" + registry + "' ";
+        const std::string shown = temp.path.string() + "/" + c.inJson;  // the directory as JSON shows it
+
+        ShellRun run = ddshell("--module '" + module + "' register --json", env);
+        ASSERT_EQ(run.status, 0);
+        auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["file"], shown + "/registry");
+        EXPECT_EQ(j["keys"].back()["values"]["DLLPATH"], shown + "/module.so");
+
+        run = ddshell("--module '" + module + "' info --json", env);
+        ASSERT_EQ(run.status, 0);
+        j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["getModulePath"], shown + "/module.so");
+        EXPECT_EQ(j["getModuleBasePath"], shown + "/module");
+
+        for (const char* command : {"info", "registry"}) {
+            run = ddshell("--module '" + module + "' " + command, env);
+            ASSERT_EQ(run.status, 0);
+            EXPECT_NE(run.out.find(module), std::string::npos) << run.out;
+        }
+        run = ddshell("registry", env);
+        EXPECT_NE(run.out.find("file: " + registry + "\n"), std::string::npos) << run.out;
+    }
 }
 
 TEST(Ddshell, BadArgumentsAreAnsweredNotCrashed) {

@@ -1,10 +1,16 @@
 // Subsystem 14 into the registry.
 #include "transfer/TransferItems.h"
 
-#include "items/ItemFamilies.h"
+#include "transfer/TransferTables.h"
 
 namespace dtm {
 
-void addTransferItems(ItemRegistry&) {}
+void addTransferItems(ItemRegistry& registry) {
+    addMenus(kTransferMenus, registry);
+    addMethods(kTransferMethods, registry);
+    addVariables(kTransferVariables, registry);
+    addRefreshRelations(kTransferRefreshRelations, registry);
+    addCollections(kTransferCollections, registry);
+}
 
 }  // namespace dtm

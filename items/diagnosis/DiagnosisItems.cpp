@@ -2,9 +2,14 @@
 #include "items/diagnosis/DiagnosisItems.h"
 
 #include "items/ItemFamilies.h"
+#include "items/diagnosis/DiagnosisTables.h"
 
 namespace dtm {
 
-void addDiagnosisItems(ItemRegistry&) {}
+void addDiagnosisItems(ItemRegistry& registry) {
+    addVariables(kMeasuredValueVariables, registry);
+    addVariables(kSensorDataVariables, registry);
+    addVariables(kAlarmRecordVariables, registry);
+}
 
 }  // namespace dtm

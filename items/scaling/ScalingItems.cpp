@@ -1,10 +1,13 @@
 // Subsystem 7 into the registry.
 #include "items/scaling/ScalingItems.h"
 
-#include "items/ItemFamilies.h"
+#include "items/scaling/ScalingTables.h"
 
 namespace dtm {
 
-void addScalingItems(ItemRegistry&) {}
+void addScalingItems(ItemRegistry& registry) {
+    addVariables(kScalingVariables, registry);
+    addVariables(kFlowVariables, registry);
+}
 
 }  // namespace dtm

@@ -2,7 +2,6 @@
 
 namespace refshell {
 
-
 std::string utf8(const std::string& text) {
     // Code points of 0x80 to 0x9F; 0 where Windows-1252 has no character.
     static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -26,6 +25,72 @@ std::string utf8(const std::string& text) {
         }
     }
     return out;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence that starts at text[i], 0 if none
+// does (no overlong forms, surrogates or code points beyond U+10FFFF).
+std::size_t utf8SequenceAt(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string escapeInvalidUtf8(const std::string& bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = utf8SequenceAt(bytes, i);
+        if (n > 0) {
+            out.append(bytes, i, n);
+            i += n;
+        } else {
+            const auto b = static_cast<unsigned char>(bytes[i++]);
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+        }
+    }
+    return out;
+}
+
+json withValidUtf8(const json& value) {
+    if (value.is_string()) return escapeInvalidUtf8(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        json out = json::array();
+        for (const auto& v : value) out.push_back(withValidUtf8(v));
+        return out;
+    }
+    if (value.is_object()) {
+        json out = json::object();
+        for (const auto& [key, v] : value.items()) out[escapeInvalidUtf8(key)] = withValidUtf8(v);
+        return out;
+    }
+    return value;
 }
 
 std::string kindName(enumDDObjectKind kind) {

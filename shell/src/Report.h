@@ -10,8 +10,15 @@ namespace refshell {
 
 using json = nlohmann::ordered_json;
 
-// Windows-1252 bytes to UTF-8.
+// Windows-1252 bytes to UTF-8: the module's texts.
 std::string utf8(const std::string& windows1252);
+// Bytes that are not valid UTF-8 (a path can hold any) as JSON can carry them:
+// each byte outside a valid UTF-8 sequence becomes the four characters \xHH
+// (upper-case hex); valid text is unchanged.
+std::string escapeInvalidUtf8(const std::string& bytes);
+// A copy with every string and key passed through escapeInvalidUtf8, ready
+// for dump().
+json withValidUtf8(const json& value);
 std::string kindName(enumDDObjectKind kind);
 json valueJson(const CDDCommonVariant& value);
 json definitionJson(const CDDDefinition& definition);

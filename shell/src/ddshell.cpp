@@ -216,6 +216,12 @@ json text(CStrPP* s) {
     return owned ? json(utf8(owned->str())) : json(nullptr);
 }
 
+// A path is bytes, shown as they are.
+json pathText(CStrPP* s) {
+    std::unique_ptr<CStrPP> owned(s);
+    return owned ? json(owned->str()) : json(nullptr);
+}
+
 json infoCommand(ModuleLibrary& module) {
     std::unique_ptr<CModuleInformationBase> info(module.getInformation());
     if (!info) throw std::runtime_error("the module gave no information object");
@@ -242,8 +248,8 @@ json infoCommand(ModuleLibrary& module) {
     json special = json::object();
     for (int index = 0; index <= 3; ++index) special[std::to_string(index)] = text(info->getSpecialItemName(index));
     j["getSpecialItemName"] = special;
-    j["getModuleBasePath"] = text(info->getModuleBasePath());
-    j["getModulePath"] = text(info->getModulePath());
+    j["getModuleBasePath"] = pathText(info->getModuleBasePath());
+    j["getModulePath"] = pathText(info->getModulePath());
     j["getVersionLabel"] = text(info->getVersionLabel());
     j["getFileVersion"] = text(info->getFileVersion());
     j["getSecondaryVersion"] = text(info->getSecondaryVersion());
@@ -252,6 +258,8 @@ json infoCommand(ModuleLibrary& module) {
     return j;
 }
 
+// The registry's names and texts are bytes, shown as they are (the module path
+// among them).
 json registryJson() {
     json keys = json::array();
     for (const platform::RegistryKey& key : platform::registrySnapshot()) {
@@ -260,23 +268,22 @@ json registryJson() {
             if (v.type == platform::REG_SZ) {
                 std::string s(v.data.begin(), v.data.end());
                 if (!s.empty() && s.back() == '\0') s.pop_back();
-                values[utf8(v.name)] = utf8(s);
+                values[v.name] = s;
             } else if (v.type == platform::REG_DWORD && v.data.size() == 4) {
-                values[utf8(v.name)] = static_cast<uint32_t>(v.data[0]) | (static_cast<uint32_t>(v.data[1]) << 8) |
-                                       (static_cast<uint32_t>(v.data[2]) << 16) |
-                                       (static_cast<uint32_t>(v.data[3]) << 24);
+                values[v.name] = static_cast<uint32_t>(v.data[0]) | (static_cast<uint32_t>(v.data[1]) << 8) |
+                                 (static_cast<uint32_t>(v.data[2]) << 16) | (static_cast<uint32_t>(v.data[3]) << 24);
             } else {
-                values[utf8(v.name)] = v.data;
+                values[v.name] = v.data;
             }
         }
-        keys.push_back({{"key", "HKEY_LOCAL_MACHINE\\" + utf8(key.path)}, {"values", values}});
+        keys.push_back({{"key", "HKEY_LOCAL_MACHINE\\" + key.path}, {"values", values}});
     }
     return {{"file", platform::registryFilePath()}, {"keys", keys}};
 }
 
 void emit(const json& result, bool asJson, const std::string& human = {}) {
     if (asJson) {
-        std::cout << result.dump(2) << "\n";
+        std::cout << withValidUtf8(result).dump(2) << "\n";
         return;
     }
     if (!human.empty()) {
@@ -286,6 +293,27 @@ void emit(const json& result, bool asJson, const std::string& human = {}) {
     std::string out;
     printHuman(result, out);
     std::cout << out;
+}
+
+// Says why a registration or unregistration failed: on stderr, and with
+// --json also as the result on stdout. Exit code 1.
+int registrationFailed(bool registering, int32_t result, bool asJson) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+    std::string message = std::string(registering ? "registration" : "unregistration") +
+                          " failed: the module returned " + code +
+                          (result == platform::SELFREG_E_CLASS ? " (SELFREG_E_CLASS)" : "") + "; ";
+    const std::string file = platform::registryFilePath();
+    try {
+        platform::registrySnapshot();
+        message += std::string("its key could not be ") + (registering ? "written to" : "deleted from") +
+                   " the registry file " + file;
+    } catch (const platform::RegistryError& e) {
+        message += e.what();  // why the registry cannot be read
+    }
+    std::cerr << "ddshell: " << message << "\n";
+    if (asJson) emit(json{{"file", file}, {"result", result}, {"error", message}}, true);
+    return 1;
 }
 
 }  // namespace
@@ -340,6 +368,7 @@ int main(int argc, char** argv) {
                 auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
                 if (!fn) throw std::runtime_error("the module does not register itself");
                 const int32_t result = fn();
+                if (result != 0) return registrationFailed(reg->parsed(), result, o.asJson);
                 json out = registryJson();
                 out["result"] = result;
                 emit(out, o.asJson);

@@ -1,13 +1,17 @@
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,8 @@ void writeFile(const fs::path& p, const std::string& text) {
 }
 
 // Each test gets its own registry file, in a directory that does not exist yet.
+// (The registry lies on the disk of the temporary directory: every change is
+// flushed, some milliseconds each, so the tests keep their changes few.)
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +88,13 @@ class RegistryTest : public ::testing::Test {
     setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
   }
   void TearDown() override {
+    // Whatever a test did, no file but the registry is left beside it.
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path(), ec)) {
+      left.push_back(entry.path().filename().string());
+    }
+    EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"registry"}) << ::testing::PrintToString(left);
     unsetenv("DTM_REGISTRY_FILE");
     fs::remove_all(dir_);
   }
@@ -227,102 +240,141 @@ TEST_F(RegistryTest, DeletesOnlyKeysWithoutSubkeys) {
   EXPECT_EQ(RegDeleteKeyA(a, "B"), ERROR_SUCCESS);  // "B C" is not its subkey
   EXPECT_EQ(keyPaths(), (std::vector<std::string>{"A", "A\\B C"}));
 
-  // The handle outlives its key; a new key of that name has none of its values.
-  EXPECT_EQ(query(c, "v"), std::nullopt);
+  // The handle outlives its key: every use of it says so, and a new key of
+  // that name has none of its values.
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExA(c, "v", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
   EXPECT_EQ(set(c, "v", REG_DWORD, dwordBytes(8)), ERROR_KEY_DELETED);
+  HKEY below = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(c, nullptr, 0, KEY_READ, &below), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegCreateKeyExA(c, "D", 0, nullptr, 0, KEY_WRITE, nullptr, &below, nullptr), ERROR_KEY_DELETED);
+  EXPECT_EQ(below, nullptr);
+  EXPECT_EQ(RegDeleteKeyA(c, "D"), ERROR_KEY_DELETED);
+  EXPECT_EQ(keyPaths(), (std::vector<std::string>{"A", "A\\B C"}));  // nothing was created on the way
   RegCloseKey(create(a, "B\\C"));
   EXPECT_EQ(query(c, "v"), std::nullopt);
   RegCloseKey(c);
   RegCloseKey(a);
 }
 
-TEST_F(RegistryTest, PersistsInItsFile) {
+TEST_F(RegistryTest, AMissingOrEmptyFileIsAnEmptyRegistry) {
   EXPECT_EQ(registryFilePath(), file_.string());
-  EXPECT_TRUE(registrySnapshot().empty());  // no file yet: an empty registry
-  HKEY key = nullptr;
-  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(key, nullptr);
-
-  key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Zolvix");
-  ASSERT_EQ(set(key, "Description", REG_SZ, textBytes("Level (Hydrostatic)")), ERROR_SUCCESS);
-  RegCloseKey(key);
-  const std::string text = readFile(file_);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "sondrel-dtm-registry 1");
-
-  // A file written elsewhere is read by the next call.
-  writeFile(file_,
-            "sondrel-dtm-registry 1\nkey SOFTWARE\nkey SOFTWARE\\Other\nvalue N 4 %2A%00%00%00\nend\n");
-  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\other", 0, KEY_READ, &key), ERROR_SUCCESS);
-  EXPECT_EQ(query(key, "n"), dwordBytes(42));
-  RegCloseKey(key);
-  EXPECT_EQ(keyPaths(), (std::vector<std::string>{"SOFTWARE", "SOFTWARE\\Other"}));
-}
-
-TEST_F(RegistryTest, ReportsACorruptOrUnreadableFile) {
-  const std::string h = "sondrel-dtm-registry 1\n";
-  const std::string corrupt[] = {
-      "",
-      "garbage\n",
-      "sondrel-dtm-registry 2\nend\n",
-      h,
-      h + "key A\n",                            // cut short
-      h + "key A\nend",                         // cut short
-      h + "key A\nend\nkey B\nend\n",           // after the end
-      h + "value x 1 y\nend\n",                 // a value outside a key
-      h + "key A%G0\nend\n",                    // bad escape
-      h + "key A%4\nend\n",                     // cut escape
-      h + "key A B\nend\n",                     // blank not escaped
-      h + "key \nend\n",                        // empty token
-      h + "key A\\B\nend\n",                    // no parent
-      h + "key A\\\\B\nkey A\nend\n",           // empty key name
-      h + "key A\nkey a\nend\n",                // the same key twice
-      h + "key A\nvalue x 1 y\nvalue X 1 z\nend\n",
-      h + "key A\nvalue x 4294967296 y\nend\n",
-      h + "key A\nvalue x -1 y\nend\n",
-      h + "key A\nvalue x%00 1 y\nend\n",       // zero byte in a name
-      h + "key A\nvalue x 1\nend\n",
-  };
-  fs::create_directories(file_.parent_path());
-  for (const std::string& text : corrupt) {
-    writeFile(file_, text);
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "empty file" : "no file");
+    if (exists) {
+      fs::create_directories(file_.parent_path());
+      writeFile(file_, "");
+    }
+    EXPECT_TRUE(registrySnapshot().empty());
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A", 0, KEY_READ, &key), ERROR_BADDB) << text;
-    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "A\\New", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_BADDB)
-        << text;
-    EXPECT_EQ(readFile(file_), text);  // left alone
-    try {
-      registrySnapshot();
-      ADD_FAILURE() << "no error for " << text;
-    } catch (const RegistryError& e) {
-      EXPECT_EQ(e.code(), ERROR_BADDB);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(key, nullptr);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, nullptr, 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(fs::exists(file_), exists);  // nothing was created
+    if (exists) {
+      EXPECT_EQ(fs::file_size(file_), 0u);
     }
   }
 
-  // The same shapes, well formed, are read.
-  writeFile(file_, h + "key A\nvalue \"\" 1 %00\nvalue x 4294967295 \"\"\nkey a\\B%20C\nend\n");
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A\\b c", 0, KEY_READ, &key), ERROR_SUCCESS);
+  // Creating a key makes the empty file a registry.
+  HKEY key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Zolvix");
+  ASSERT_EQ(set(key, "Description", REG_SZ, textBytes("Level (Hydrostatic)")), ERROR_SUCCESS);
   RegCloseKey(key);
+  EXPECT_EQ(keyPaths(), (std::vector<std::string>{"SOFTWARE", "SOFTWARE\\Zolvix"}));
+}
 
-  fs::remove(file_);
-  fs::create_directory(file_);  // cannot be read as a file
+// Runs SQL on a database file of its own making.
+void makeDatabase(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A file that is not a registry is reported and never touched; nor is a
+// registry of a later layout, or one that was cut short.
+TEST_F(RegistryTest, RefusesAFileThatIsNotARegistry) {
+  fs::create_directories(file_.parent_path());
+  // A registry with one key, to cut or mark.
+  RegCloseKey(create(HKEY_LOCAL_MACHINE, "A"));
+  const std::string registry = readFile(file_);
+  ASSERT_GT(registry.size(), 4096u);
+
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"text", [&] { writeFile(file_, "garbage\n"); }},
+      {"the old text format", [&] { writeFile(file_, "sondrel-dtm-registry 1\nkey A\nend\n"); }},
+      {"binary", [&] { writeFile(file_, std::string(5000, '\xA5')); }},
+      {"another program's database",
+       [&] { makeDatabase(file_, "CREATE TABLE t(x); INSERT INTO t VALUES (1);"); }},
+      {"a registry of a later layout", [&] {
+         writeFile(file_, registry);
+         makeDatabase(file_, "PRAGMA user_version = 2;");
+       }},
+      {"a registry cut short", [&] { writeFile(file_, registry.substr(0, 4096)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file_);
+    c.make();
+    const std::string before = readFile(file_);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A", 0, KEY_READ, &key), ERROR_BADDB);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "A\\New", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_BADDB);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "A"), ERROR_BADDB);
+    EXPECT_EQ(key, nullptr);
+    try {
+      registrySnapshot();
+      ADD_FAILURE() << "no error";
+    } catch (const RegistryError& e) {
+      EXPECT_EQ(e.code(), ERROR_BADDB);
+      EXPECT_NE(std::string(e.what()).find(file_.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readFile(file_), before);  // left alone
+  }
+}
+
+TEST_F(RegistryTest, ReportsARegistryItCannotReach) {
+  HKEY key = nullptr;
+  fs::create_directories(file_);  // a directory where the file should be
   EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A", 0, KEY_READ, &key), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "A", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_REGISTRY_IO_FAILED);
+  fs::remove(file_);
+
+  // Under a file, where no directory can be made (root may write anywhere else).
+  writeFile(file_, "");
+  setenv("DTM_REGISTRY_FILE", (file_ / "registry").c_str(), 1);
+  EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "A", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_REGISTRY_IO_FAILED);
+  EXPECT_EQ(key, nullptr);
+  EXPECT_THROW(registrySnapshot(), RegistryError);
+  EXPECT_EQ(readFile(file_), "");
+  fs::remove(file_);
 }
 
-std::string writerValueName(int process, int index) {
-  std::string name = std::to_string(process);
-  name += '-';
-  name += std::to_string(index);
-  return name;
+// Waits for a child process; true when it exited with 0.
+bool exitedCleanly(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Processes writing at the same time lose nothing, and an open handle sees what
-// the others wrote.
+// Eight processes register and unregister keys of their own and write values
+// into one shared key, all at once: nothing is lost, nothing comes back, and
+// each sees its own writes at once.
 TEST_F(RegistryTest, ConcurrentProcessesLoseNothing) {
-  constexpr int kProcesses = 4;
-  constexpr int kValues = 40;
+  constexpr int kProcesses = 8;
+  constexpr int kRounds = 4;
   HKEY shared = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Shared");
+  auto ownKey = [](int process, int round) {
+    return "SOFTWARE\\DTMs\\P" + std::to_string(process) + "-" + std::to_string(round);
+  };
+  auto sharedName = [](int process, int round) { return std::to_string(process) + "-" + std::to_string(round); };
 
   std::vector<pid_t> children;
   for (int p = 0; p < kProcesses; ++p) {
@@ -330,32 +382,98 @@ TEST_F(RegistryTest, ConcurrentProcessesLoseNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       int failures = 0;
-      for (int i = 0; i < kValues; ++i) {
-        const std::string name = writerValueName(p, i);
-        failures += set(shared, name, REG_DWORD, dwordBytes(static_cast<DWORD>(i))) != ERROR_SUCCESS;
+      for (int r = 0; r < kRounds; ++r) {
         HKEY own = nullptr;
-        failures += RegCreateKeyExA(shared, name.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &own,
-                                    nullptr) != ERROR_SUCCESS;
+        failures += RegCreateKeyExA(HKEY_LOCAL_MACHINE, ownKey(p, r).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                    nullptr, &own, nullptr) != ERROR_SUCCESS;
+        failures += set(own, "DLLPATH", REG_SZ, textBytes(ownKey(p, r))) != ERROR_SUCCESS;
+        failures += query(own, "dllpath") != textBytes(ownKey(p, r));
         RegCloseKey(own);
+        failures += set(shared, sharedName(p, r), REG_DWORD, dwordBytes(static_cast<DWORD>(r))) != ERROR_SUCCESS;
+        // Every odd round unregisters the key of the round before.
+        if (r % 2 == 1) failures += RegDeleteKeyA(HKEY_LOCAL_MACHINE, ownKey(p, r - 1).c_str()) != ERROR_SUCCESS;
       }
       _exit(failures == 0 ? 0 : 1);
     }
     children.push_back(pid);
   }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  for (const pid_t pid : children) EXPECT_TRUE(exitedCleanly(pid));
 
+  std::vector<std::string> expected{"SOFTWARE", "SOFTWARE\\DTMs"};
   for (int p = 0; p < kProcesses; ++p) {
-    for (int i = 0; i < kValues; ++i) {
-      const std::string name = writerValueName(p, i);
-      EXPECT_EQ(query(shared, name), dwordBytes(static_cast<DWORD>(i))) << name;
+    for (int r = 1; r < kRounds; r += 2) expected.push_back(ownKey(p, r));
+  }
+  expected.push_back("SOFTWARE\\Shared");
+  std::vector<RegistryKey> snapshot = registrySnapshot();
+  std::vector<std::string> paths;
+  for (const RegistryKey& k : snapshot) paths.push_back(k.path);
+  std::sort(expected.begin() + 2, expected.end() - 1);  // P0-1, P0-3, P1-1, ... in tree order
+  EXPECT_EQ(paths, expected);
+  for (const RegistryKey& k : snapshot) {
+    if (k.path.find("\\P") == std::string::npos) continue;
+    ASSERT_EQ(k.values.size(), 1u) << k.path;
+    EXPECT_EQ(k.values[0].data, textBytes(k.path));
+  }
+  for (int p = 0; p < kProcesses; ++p) {
+    for (int r = 0; r < kRounds; ++r) {
+      EXPECT_EQ(query(shared, sharedName(p, r)), dwordBytes(static_cast<DWORD>(r))) << sharedName(p, r);
     }
   }
-  EXPECT_EQ(registrySnapshot().size(), 2u + kProcesses * kValues);
   RegCloseKey(shared);
+}
+
+// A process killed while it writes leaves a registry that the next call reads,
+// holding the last change that was reported done or the one after it. The
+// journal it may leave goes with the next call, or at the latest with the
+// next change (SQLite ignores a journal whose header was never written).
+TEST_F(RegistryTest, AKilledWriterLeavesTheOldOrTheNewState) {
+  constexpr std::size_t kSize = 256 * 1024;  // big values keep the writer inside its writes
+  HKEY key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Crash");
+  const fs::path journal = file_.string() + "-journal";
+  int interrupted = 0;  // kills that hit a change in the middle
+  for (int round = 0; round < 40 && interrupted < 3; ++round) {
+    const std::string name = "round " + std::to_string(round);
+    int done[2];
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(done[0]);
+      for (std::uint32_t n = 1;; ++n) {  // value n: n, then kSize bytes of n % 251
+        Bytes data(kSize + 4, static_cast<unsigned char>(n % 251));
+        std::memcpy(data.data(), &n, 4);
+        if (set(key, name, REG_BINARY, data) != ERROR_SUCCESS) _exit(1);
+        if (write(done[1], &n, 4) != 4) _exit(1);
+      }
+    }
+    close(done[1]);
+    usleep(static_cast<useconds_t>(20000 + 7000 * (round % 7)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));  // it did not give up by itself
+    std::uint32_t reported = 0;
+    for (std::uint32_t n = 0; read(done[0], &n, 4) == 4;) reported = n;
+    close(done[0]);
+    if (fs::exists(journal) && fs::file_size(journal) > 0) ++interrupted;
+
+    SCOPED_TRACE("round " + std::to_string(round) + ", last reported " + std::to_string(reported));
+    const std::optional<Bytes> stored = query(key, name);
+    if (!stored) {
+      EXPECT_EQ(reported, 0u);
+      continue;
+    }
+    ASSERT_EQ(stored->size(), kSize + 4);
+    std::uint32_t n = 0;
+    std::memcpy(&n, stored->data(), 4);
+    EXPECT_TRUE(n == reported || n == reported + 1) << n;
+    EXPECT_EQ(std::count(stored->begin() + 4, stored->end(), static_cast<unsigned char>(n % 251)),
+              static_cast<std::ptrdiff_t>(kSize));
+    EXPECT_NO_THROW(registrySnapshot());
+  }
+  EXPECT_GE(interrupted, 1) << "no kill hit a change in the middle";
+  EXPECT_EQ(set(key, "after", REG_DWORD, dwordBytes(1)), ERROR_SUCCESS);
+  RegCloseKey(key);
 }
 
 TEST(RegistryFilePath, FollowsTheEnvironment) {

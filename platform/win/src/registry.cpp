@@ -1,20 +1,19 @@
 #include "platform/registry.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -29,18 +28,6 @@ struct RegistryHandle {
 
 namespace {
 
-// File format, one record a line:
-//   sondrel-dtm-registry 1
-//   key <path>
-//   value <name> <type> <data>
-//   ...
-//   end
-// Every key is listed, parents before children. Each <path>, <name> and <data>
-// is one token: bytes 0x21..0x7E stand for themselves except '%' and '"';
-// every other byte is %XX (hex); an empty token is written "".
-constexpr std::string_view kHeader = "sondrel-dtm-registry 1";
-constexpr std::string_view kEnd = "end";
-
 // ---------------------------------------------------------------- names
 
 char foldChar(char c) {
@@ -51,14 +38,6 @@ std::string fold(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = foldChar(c);
   return out;
-}
-
-bool equalFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldChar(a[i]) != foldChar(b[i])) return false;
-  }
-  return true;
 }
 
 // Orders folded paths so that a key comes right before its subkeys: the
@@ -75,25 +54,6 @@ struct TreeOrder {
     return a.size() < b.size();
   }
 };
-
-struct Value {
-  std::string name;
-  DWORD type = REG_NONE;
-  std::vector<unsigned char> data;
-};
-
-struct Key {
-  std::string path;  // as created
-  std::vector<Value> values;
-};
-
-// All keys below the root, by folded path. The root itself is implicit.
-using Store = std::map<std::string, Key, TreeOrder>;
-
-std::string parentOf(const std::string& path) {
-  const std::size_t i = path.rfind('\\');
-  return i == std::string::npos ? std::string() : path.substr(0, i);
-}
 
 // Splits a relative key path into its names. Null or empty: no names. One
 // trailing backslash is allowed; a leading one or an empty name is not.
@@ -121,276 +81,301 @@ std::string joinPath(std::string base, const std::vector<std::string>& names) {
   return base;
 }
 
-bool validKeyPath(std::string_view path) {
-  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
-  if (path.front() == '\\' || path.back() == '\\') return false;
-  return path.find("\\\\") == std::string_view::npos;
-}
+// ---------------------------------------------------------------- the database
+//
+// The registry is one SQLite database in rollback-journal mode: every call is
+// one transaction on a connection of its own, so several processes may use it
+// at once, a process that dies in a change leaves the state before it, and
+// the journal is gone when the transaction ends. Names and data are stored as
+// blobs, byte for byte; each key and value also under its folded name, the
+// column that lookups and uniqueness use.
 
-Value* findValue(Key& key, std::string_view name) {
-  for (Value& v : key.values) {
-    if (equalFold(v.name, name)) return &v;
-  }
-  return nullptr;
-}
+// Marks a database as a registry (the bytes "DTMR"), and its layout.
+constexpr int kApplicationId = 0x44544D52;
+constexpr int kLayoutVersion = 1;
 
-// ---------------------------------------------------------------- text format
+// How long a call waits, in all, for other processes' transactions to end,
+// and how often it looks again meanwhile.
+constexpr std::chrono::seconds kBusyTimeout(30);
+constexpr std::chrono::microseconds kBusyPoll(500);
 
-bool plainByte(unsigned char b) { return b > 0x20 && b < 0x7F && b != '%' && b != '"'; }
+constexpr const char* kLayout =
+    "CREATE TABLE registry_key("
+    "  folded BLOB PRIMARY KEY,"  // the path below the root, ASCII letters in lower case
+    "  path BLOB NOT NULL"        // the path, each name as created
+    ") WITHOUT ROWID;"
+    "CREATE TABLE registry_value("
+    "  id INTEGER PRIMARY KEY,"  // a new value gets the highest: the order of first setting
+    "  key BLOB NOT NULL,"       // the folded path of its key
+    "  folded BLOB NOT NULL,"
+    "  name BLOB NOT NULL,"
+    "  type INTEGER NOT NULL,"
+    "  data BLOB NOT NULL,"
+    "  UNIQUE(key, folded));";
 
-void appendToken(std::string& out, const unsigned char* bytes, std::size_t n) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  if (n == 0) {
-    out += "\"\"";
-    return;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char b = bytes[i];
-    if (plainByte(b)) {
-      out += static_cast<char>(b);
-    } else {
-      out += '%';
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
-    }
-  }
-}
-
-void appendToken(std::string& out, std::string_view s) {
-  appendToken(out, reinterpret_cast<const unsigned char*>(s.data()), s.size());
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-bool decodeToken(std::string_view token, std::string& out) {
-  out.clear();
-  if (token == "\"\"") return true;
-  if (token.empty()) return false;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    const char c = token[i];
-    if (c == '%') {
-      if (i + 2 >= token.size()) return false;
-      const int hi = hexDigit(token[i + 1]);
-      const int lo = hexDigit(token[i + 2]);
-      if (hi < 0 || lo < 0) return false;
-      out += static_cast<char>((hi << 4) | lo);
-      i += 2;
-    } else if (plainByte(static_cast<unsigned char>(c))) {
-      out += c;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-std::vector<std::string_view> splitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  while (true) {
-    const std::size_t i = line.find(' ');
-    fields.push_back(line.substr(0, i));
-    if (i == std::string_view::npos) break;
-    line.remove_prefix(i + 1);
-  }
-  return fields;
-}
-
-LONG parseStore(std::string_view text, Store& store) {
-  store.clear();
-  if (text.empty() || text.back() != '\n') return ERROR_BADDB;
-  text.remove_suffix(1);
-
-  bool first = true;
-  bool ended = false;
-  Key* current = nullptr;
-  std::string path;
-  std::string name;
-  std::string data;
-  while (true) {
-    const std::size_t eol = text.find('\n');
-    const std::string_view line = text.substr(0, eol);
-    if (first) {
-      if (line != kHeader) return ERROR_BADDB;
-      first = false;
-    } else if (ended) {
-      return ERROR_BADDB;  // nothing may follow the end line
-    } else if (line == kEnd) {
-      ended = true;
-    } else {
-      const std::vector<std::string_view> f = splitFields(line);
-      if (f.size() == 2 && f[0] == "key") {
-        if (!decodeToken(f[1], path) || !validKeyPath(path)) return ERROR_BADDB;
-        auto [it, inserted] = store.try_emplace(fold(path), Key{path, {}});
-        if (!inserted) return ERROR_BADDB;
-        current = &it->second;
-      } else if (f.size() == 4 && f[0] == "value") {
-        DWORD type = 0;
-        const auto [end, ec] = std::from_chars(f[2].data(), f[2].data() + f[2].size(), type);
-        if (current == nullptr || ec != std::errc() || end != f[2].data() + f[2].size() ||
-            f[2].empty() || !decodeToken(f[1], name) || !decodeToken(f[3], data) ||
-            name.find('\0') != std::string::npos || data.size() > 0xFFFFFFFFu ||
-            findValue(*current, name) != nullptr) {
-          return ERROR_BADDB;
-        }
-        current->values.push_back(Value{name, type, std::vector<unsigned char>(data.begin(), data.end())});
-      } else {
-        return ERROR_BADDB;
-      }
-    }
-    if (eol == std::string_view::npos) break;
-    text.remove_prefix(eol + 1);
-  }
-  if (!ended) return ERROR_BADDB;
-  for (const auto& [folded, key] : store) {
-    const std::string parent = parentOf(folded);
-    if (!parent.empty() && store.find(parent) == store.end()) return ERROR_BADDB;
-  }
-  return ERROR_SUCCESS;
-}
-
-std::string serialize(const Store& store) {
-  std::string out(kHeader);
-  out += '\n';
-  for (const auto& [folded, key] : store) {
-    out += "key ";
-    appendToken(out, key.path);
-    out += '\n';
-    for (const Value& v : key.values) {
-      out += "value ";
-      appendToken(out, v.name);
-      out += ' ';
-      out += std::to_string(v.type);
-      out += ' ';
-      appendToken(out, v.data.data(), v.data.size());
-      out += '\n';
-    }
-  }
-  out += kEnd;
-  out += '\n';
-  return out;
-}
-
-// ---------------------------------------------------------------- file access
+// A failed database step, as the call's result code.
+struct Failure {
+  LONG code;
+};
 
 LONG codeForErrno(int e) {
   return (e == EACCES || e == EPERM || e == EROFS) ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
 }
 
-class FileDescriptor {
+LONG codeFor(sqlite3* db, int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+      return ERROR_BADDB;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return ERROR_ACCESS_DENIED;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return db != nullptr ? codeForErrno(sqlite3_system_errno(db)) : ERROR_REGISTRY_IO_FAILED;
+    default:
+      return ERROR_REGISTRY_IO_FAILED;
+  }
+}
+
+class Statement {
  public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { reset(); }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    if (rc != SQLITE_OK) throw Failure{codeFor(db, rc)};
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  Statement& bind(int index, std::string_view bytes) {
+    // A null pointer would store NULL: an empty blob needs a real one.
+    static const char kNothing = 0;
+    check(sqlite3_bind_blob64(statement_, index, bytes.empty() ? &kNothing : bytes.data(), bytes.size(),
+                              SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& bind(int index, std::int64_t number) {
+    check(sqlite3_bind_int64(statement_, index, number));
+    return *this;
+  }
+
+  // True while there is a row to read.
+  bool step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw Failure{codeFor(db_, rc)};
+  }
+
+  std::string bytes(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+  }
+  std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
+
+ private:
+  void check(int rc) const {
+    if (rc != SQLITE_OK) throw Failure{codeFor(db_, rc)};
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// SQLite's busy handler: waits a little and tries again until the call's
+// deadline. (SQLite's own timeout backs off to 100 ms sleeps, which makes a
+// burst of short transactions from several processes crawl.)
+int waitWhileBusy(void* deadline, int /*tries*/) {
+  if (std::chrono::steady_clock::now() >= *static_cast<const std::chrono::steady_clock::time_point*>(deadline)) {
+    return 0;
+  }
+  std::this_thread::sleep_for(kBusyPoll);
+  return 1;
+}
+
+struct StoredValue {
+  std::string name;
+  DWORD type = REG_NONE;
+  std::string data;
+};
+
+// What a call does to the registry: only `create` makes the file (and the
+// layout in an empty one); the others see a missing or empty file as an empty
+// registry and leave it so.
+enum class Access { read, change, create };
+
+// One registry call's connection and transaction: a changing transaction
+// holds the database's write lock from its start. Leaving without commit()
+// rolls back.
+class Transaction {
+ public:
+  Transaction(const std::string& path, Access access) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (access == Access::create) flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
+                           sqlite3_system_errno(db_) == ENOENT;
+      const LONG code = codeFor(db_, rc);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      if (!missing) throw Failure{code};
+      empty_ = true;
+      return;
+    }
+    sqlite3_busy_handler(db_, &waitWhileBusy, &deadline_);
+    try {
+      execute(access == Access::read ? "BEGIN" : "BEGIN IMMEDIATE");
+      checkLayout(access == Access::create);
+    } catch (...) {
+      close();  // no destructor runs for a constructor that throws
+      throw;
+    }
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction() { close(); }
+
+  void commit() {
+    if (db_ != nullptr && !empty_) execute("COMMIT");
+  }
+
+  // The stored path of a key, by folded path.
+  std::optional<std::string> keyPath(const std::string& folded) {
+    if (empty_) return std::nullopt;
+    Statement s(db_, "SELECT path FROM registry_key WHERE folded = ?1");
+    s.bind(1, folded);
+    if (!s.step()) return std::nullopt;
+    return s.bytes(0);
+  }
+
+  // Adds a key unless one of that folded path exists; true when it was added.
+  bool addKey(const std::string& path) {
+    Statement s(db_, "INSERT INTO registry_key(folded, path) VALUES(?1, ?2) ON CONFLICT DO NOTHING");
+    s.bind(1, fold(path)).bind(2, path).step();
+    return sqlite3_changes(db_) > 0;
+  }
+
+  bool hasSubkeys(const std::string& folded) {
+    // The subkeys' folded paths are those from folded + '\' up to, not
+    // including, folded + ']', the byte after the backslash.
+    Statement s(db_, "SELECT 1 FROM registry_key WHERE folded > ?1 AND folded < ?2 LIMIT 1");
+    s.bind(1, folded + '\\').bind(2, folded + ']');
+    return s.step();
+  }
+
+  void deleteKey(const std::string& folded) {
+    Statement values(db_, "DELETE FROM registry_value WHERE key = ?1");
+    values.bind(1, folded).step();
+    Statement key(db_, "DELETE FROM registry_key WHERE folded = ?1");
+    key.bind(1, folded).step();
+  }
+
+  std::optional<StoredValue> value(const std::string& keyFolded, std::string_view name) {
+    if (empty_) return std::nullopt;
+    Statement s(db_, "SELECT name, type, data FROM registry_value WHERE key = ?1 AND folded = ?2");
+    s.bind(1, keyFolded).bind(2, fold(name));
+    if (!s.step()) return std::nullopt;
+    return StoredValue{s.bytes(0), static_cast<DWORD>(s.number(1)), s.bytes(2)};
+  }
+
+  // Sets a value; an existing one keeps its name and its place.
+  void setValue(const std::string& keyFolded, std::string_view name, DWORD type, std::string_view data) {
+    Statement s(db_,
+                "INSERT INTO registry_value(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+                "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+    s.bind(1, keyFolded).bind(2, fold(name)).bind(3, name).bind(4, std::int64_t{type}).bind(5, data).step();
+  }
+
+  // Every key with its values, in tree order.
+  std::vector<RegistryKey> snapshot() {
+    std::vector<RegistryKey> keys;
+    if (empty_) return keys;
+    std::vector<std::pair<std::string, RegistryKey>> byFolded;
+    Statement k(db_, "SELECT folded, path FROM registry_key");
+    while (k.step()) byFolded.emplace_back(k.bytes(0), RegistryKey{k.bytes(1), {}});
+    std::sort(byFolded.begin(), byFolded.end(),
+              [](const auto& a, const auto& b) { return TreeOrder()(a.first, b.first); });
+
+    Statement v(db_, "SELECT key, name, type, data FROM registry_value ORDER BY id");
+    while (v.step()) {
+      const std::string key = v.bytes(0);
+      const auto it = std::lower_bound(
+          byFolded.begin(), byFolded.end(), key,
+          [](const auto& entry, const std::string& folded) { return TreeOrder()(entry.first, folded); });
+      if (it == byFolded.end() || it->first != key) throw Failure{ERROR_BADDB};  // a value without its key
+      const std::string data = v.bytes(3);
+      it->second.values.push_back(RegistryValue{v.bytes(1), static_cast<DWORD>(v.number(2)),
+                                                std::vector<unsigned char>(data.begin(), data.end())});
+    }
+    keys.reserve(byFolded.size());
+    for (auto& entry : byFolded) keys.push_back(std::move(entry.second));
+    return keys;
   }
 
  private:
-  int fd_;
+  void execute(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw Failure{codeFor(db_, rc)};
+  }
+
+  std::int64_t single(const char* sql) {
+    Statement s(db_, sql);
+    if (!s.step()) throw Failure{ERROR_BADDB};
+    return s.number(0);
+  }
+
+  void close() {
+    if (db_ == nullptr) return;
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+
+  // A registry carries its marks; a database without any table is an empty
+  // registry (`create` gives it the layout); anything else is not a registry.
+  void checkLayout(bool create) {
+    const std::int64_t id = single("PRAGMA application_id");
+    if (id == kApplicationId) {
+      if (single("PRAGMA user_version") != kLayoutVersion) throw Failure{ERROR_BADDB};
+      return;
+    }
+    if (id != 0 || single("SELECT count(*) FROM sqlite_master") != 0) throw Failure{ERROR_BADDB};
+    if (create) {
+      execute(kLayout);
+      execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+      execute(("PRAGMA user_version = " + std::to_string(kLayoutVersion)).c_str());
+    } else {
+      empty_ = true;
+    }
+  }
+
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + kBusyTimeout;
+  sqlite3* db_ = nullptr;
+  bool empty_ = false;  // nothing is stored: no file, or no tables yet
 };
 
-// Reads the registry file; a missing file is an empty registry.
-LONG loadStore(const std::string& path, Store& store) {
-  store.clear();
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return ERROR_SUCCESS;
-    return codeForErrno(errno);
-  }
-  std::string text;
-  char buffer[16384];
-  while (true) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return codeForErrno(errno);
+// Runs `work` on the registry in one transaction, committed when it succeeds.
+template <class Work>
+LONG inTransaction(Access access, Work&& work) {
+  try {
+    const std::string path = registryFilePath();
+    if (path.empty()) return ERROR_REGISTRY_IO_FAILED;
+    if (access == Access::create) {
+      std::error_code ec;
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);  // failures show up below
     }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return parseStore(text, store);
-}
-
-LONG writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return codeForErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return ERROR_SUCCESS;
-}
-
-std::string directoryOf(const std::string& path) {
-  const std::size_t i = path.rfind('/');
-  if (i == std::string::npos) return ".";
-  return i == 0 ? "/" : path.substr(0, i);
-}
-
-// Replaces the registry file atomically: a flushed temporary file beside it,
-// renamed over it.
-LONG saveStore(const std::string& path, const Store& store) {
-  std::string temp = path + ".XXXXXX";
-  FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return codeForErrno(errno);
-
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  LONG rc = writeAll(fd.get(), serialize(store));
-  if (rc == ERROR_SUCCESS && ::fchmod(fd.get(), mode) != 0) rc = codeForErrno(errno);
-  if (rc == ERROR_SUCCESS && ::fsync(fd.get()) != 0) rc = codeForErrno(errno);
-  if (rc == ERROR_SUCCESS && ::close(fd.release()) != 0) rc = codeForErrno(errno);
-  if (rc == ERROR_SUCCESS && ::rename(temp.c_str(), path.c_str()) != 0) rc = codeForErrno(errno);
-  if (rc != ERROR_SUCCESS) {
-    ::unlink(temp.c_str());
+    Transaction t(path, access);
+    const LONG rc = work(t);
+    if (rc == ERROR_SUCCESS) t.commit();
     return rc;
+  } catch (const Failure& failure) {
+    return failure.code;
   }
-  // Make the rename itself durable (best effort).
-  FileDescriptor dir(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
-  return ERROR_SUCCESS;
-}
-
-// Runs `change` on the current registry under the exclusive lock and writes the
-// result back when it reports a change.
-template <class Change>
-LONG modifyStore(Change&& change) {
-  const std::string path = registryFilePath();
-  if (path.empty()) return ERROR_REGISTRY_IO_FAILED;
-  const std::string directory = directoryOf(path);
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);  // failures show up below
-
-  FileDescriptor lock(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (lock.get() < 0) return codeForErrno(errno);
-  while (::flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return codeForErrno(errno);
-  }
-
-  Store store;
-  LONG rc = loadStore(path, store);
-  if (rc != ERROR_SUCCESS) return rc;
-  bool changed = false;
-  rc = change(store, changed);
-  if (rc == ERROR_SUCCESS && changed) rc = saveStore(path, store);
-  return rc;  // the lock goes with its descriptor
-}
-
-LONG readStore(Store& store) {
-  const std::string path = registryFilePath();
-  if (path.empty()) return ERROR_REGISTRY_IO_FAILED;
-  return loadStore(path, store);
 }
 
 // ---------------------------------------------------------------- handles
@@ -424,6 +409,13 @@ LONG resolve(HKEY key, RegistryHandle& out) {
   if (key == nullptr || t.live.count(key) == 0) return ERROR_INVALID_HANDLE;
   out = *key;
   return ERROR_SUCCESS;
+}
+
+// The stored path of the handle's key: "" for the root, nothing when the key
+// was deleted.
+std::optional<std::string> handleKeyPath(Transaction& t, const RegistryHandle& handle) {
+  if (handle.path.empty()) return std::string();
+  return t.keyPath(fold(handle.path));
 }
 
 std::string homeDirectory() {
@@ -483,22 +475,18 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*c
 
   std::string path;
   DWORD outcome = REG_OPENED_EXISTING_KEY;
-  rc = modifyStore([&](Store& store, bool& changed) -> LONG {
-    path.clear();
-    outcome = REG_OPENED_EXISTING_KEY;
-    if (!base.path.empty()) {
-      const auto it = store.find(fold(base.path));
-      if (it == store.end()) return ERROR_KEY_DELETED;
-      path = it->second.path;
-    }
+  rc = inTransaction(Access::create, [&](Transaction& t) -> LONG {
+    const std::optional<std::string> start = handleKeyPath(t, base);
+    if (!start) return ERROR_KEY_DELETED;
+    path = *start;
     for (const std::string& name : names) {
-      std::string next = path.empty() ? name : path + '\\' + name;
-      const auto [it, inserted] = store.try_emplace(fold(next), Key{next, {}});
-      if (inserted) {
+      const std::string next = path.empty() ? name : path + '\\' + name;
+      if (t.addKey(next)) {
         outcome = REG_CREATED_NEW_KEY;
-        changed = true;
+        path = next;
+      } else {
+        path = t.keyPath(fold(next)).value();  // the existing key, in its own case
       }
-      path = it->second.path;
     }
     return ERROR_SUCCESS;
   });
@@ -519,17 +507,17 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HK
   rc = splitSubKey(subKey, names);
   if (rc != ERROR_SUCCESS) return rc;
 
-  Store store;
-  rc = readStore(store);
-  if (rc != ERROR_SUCCESS) return rc;
-  if (!base.path.empty() && store.find(fold(base.path)) == store.end()) return ERROR_KEY_DELETED;
-  const std::string wanted = joinPath(base.path, names);
   std::string path;
-  if (!wanted.empty()) {
-    const auto it = store.find(fold(wanted));
-    if (it == store.end()) return ERROR_FILE_NOT_FOUND;
-    path = it->second.path;
-  }
+  rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
+    if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
+    const std::string wanted = joinPath(base.path, names);
+    if (wanted.empty()) return ERROR_SUCCESS;
+    const std::optional<std::string> found = t.keyPath(fold(wanted));
+    if (!found) return ERROR_FILE_NOT_FOUND;
+    path = *found;
+    return ERROR_SUCCESS;
+  });
+  if (rc != ERROR_SUCCESS) return rc;
   *result = newHandle(path, access);
   return ERROR_SUCCESS;
 }
@@ -541,21 +529,13 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD /*reserved*/, DWORD type,
   if (rc != ERROR_SUCCESS) return rc;
   if ((target.access & KEY_SET_VALUE) == 0 || target.path.empty()) return ERROR_ACCESS_DENIED;
   if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
-  const std::string valueName = name != nullptr ? name : "";
-  std::vector<unsigned char> bytes;
-  if (size != 0) bytes.assign(data, data + size);
+  const std::string_view valueName = name != nullptr ? name : "";
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  return modifyStore([&](Store& store, bool& changed) -> LONG {
-    const auto it = store.find(fold(target.path));
-    if (it == store.end()) return ERROR_KEY_DELETED;
-    if (Value* v = findValue(it->second, valueName)) {
-      if (v->type == type && v->data == bytes) return ERROR_SUCCESS;
-      v->type = type;
-      v->data = bytes;
-    } else {
-      it->second.values.push_back(Value{valueName, type, bytes});
-    }
-    changed = true;
+  return inTransaction(Access::change, [&](Transaction& t) -> LONG {
+    const std::string folded = fold(target.path);
+    if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
+    t.setValue(folded, valueName, type, bytes);
     return ERROR_SUCCESS;
   });
 }
@@ -569,22 +549,23 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
   if ((target.access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
   if (target.path.empty()) return ERROR_FILE_NOT_FOUND;  // the root holds no values
 
-  Store store;
-  rc = readStore(store);
+  std::optional<StoredValue> found;
+  rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
+    const std::string folded = fold(target.path);
+    if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
+    found = t.value(folded, name != nullptr ? name : "");
+    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  });
   if (rc != ERROR_SUCCESS) return rc;
-  const auto it = store.find(fold(target.path));
-  if (it == store.end()) return ERROR_KEY_DELETED;
-  const Value* v = findValue(it->second, name != nullptr ? name : "");
-  if (v == nullptr) return ERROR_FILE_NOT_FOUND;
 
-  const auto needed = static_cast<DWORD>(v->data.size());
-  if (type != nullptr) *type = v->type;
+  const auto needed = static_cast<DWORD>(found->data.size());
+  if (type != nullptr) *type = found->type;
   if (data != nullptr) {
     if (*size < needed) {
       *size = needed;
       return ERROR_MORE_DATA;
     }
-    if (needed != 0) std::memcpy(data, v->data.data(), needed);
+    if (needed != 0) std::memcpy(data, found->data.data(), needed);
   }
   if (size != nullptr) *size = needed;
   return ERROR_SUCCESS;
@@ -601,17 +582,11 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
   const std::string victim = fold(joinPath(base.path, names));
   if (victim.empty()) return ERROR_ACCESS_DENIED;  // the root stays
 
-  return modifyStore([&](Store& store, bool& changed) -> LONG {
-    const auto it = store.find(victim);
-    if (it == store.end()) return ERROR_FILE_NOT_FOUND;
-    // In tree order a key's subkeys follow it directly.
-    const auto next = std::next(it);
-    if (next != store.end() && next->first.size() > victim.size() &&
-        next->first.compare(0, victim.size(), victim) == 0 && next->first[victim.size()] == '\\') {
-      return ERROR_ACCESS_DENIED;
-    }
-    store.erase(it);
-    changed = true;
+  return inTransaction(Access::change, [&](Transaction& t) -> LONG {
+    if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
+    if (!t.keyPath(victim)) return ERROR_FILE_NOT_FOUND;
+    if (t.hasSubkeys(victim)) return ERROR_ACCESS_DENIED;
+    t.deleteKey(victim);
     return ERROR_SUCCESS;
   });
 }
@@ -628,21 +603,24 @@ LONG RegCloseKey(HKEY key) {
 }
 
 std::vector<RegistryKey> registrySnapshot() {
-  Store store;
-  const LONG rc = readStore(store);
-  if (rc != ERROR_SUCCESS) {
-    throw RegistryError(rc, (rc == ERROR_BADDB ? "corrupt registry file: " : "cannot read registry file: ") +
-                                registryFilePath());
-  }
   std::vector<RegistryKey> keys;
-  keys.reserve(store.size());
-  for (auto& [folded, key] : store) {
-    RegistryKey out;
-    out.path = std::move(key.path);
-    for (Value& v : key.values) {
-      out.values.push_back(RegistryValue{std::move(v.name), v.type, std::move(v.data)});
+  const LONG rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
+    keys = t.snapshot();
+    return ERROR_SUCCESS;
+  });
+  if (rc != ERROR_SUCCESS) {
+    const std::string path = registryFilePath();
+    if (path.empty()) {
+      throw RegistryError(rc, "no registry file: neither DTM_REGISTRY_FILE, XDG_DATA_HOME nor a home directory is set");
     }
-    keys.push_back(std::move(out));
+    switch (rc) {
+      case ERROR_BADDB:
+        throw RegistryError(rc, "not a registry file, or a damaged one: " + path);
+      case ERROR_ACCESS_DENIED:
+        throw RegistryError(rc, "no permission to read the registry file: " + path);
+      default:
+        throw RegistryError(rc, "cannot read the registry file: " + path);
+    }
   }
   return keys;
 }

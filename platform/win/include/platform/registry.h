@@ -2,9 +2,16 @@
 // its self-registration.
 //
 // Only HKEY_LOCAL_MACHINE of the local machine exists. The whole registry is
-// one text file (see registryFilePath()); every call reads it afresh, and every
-// change is a read-modify-write under an exclusive lock, written atomically, so
-// several processes may use it at once.
+// one SQLite database (see registryFilePath()), and every call is one
+// transaction on it: several processes may use it at once (a call waits up to
+// 30 seconds for the others' transactions), a process killed in a change
+// leaves the registry as it was before that change, and no file but the
+// registry itself is left behind (the journal that a killed process may leave
+// goes with the next call, or at the latest with the next change). A missing
+// or empty file is an empty
+// registry, which only creating a key turns into a file (making the
+// directories on the way). A file that is not a registry gives ERROR_BADDB
+// and is left alone.
 //
 // Key paths are separated by backslashes only: a key name may hold '/' and
 // blanks. Key and value names compare case-insensitively (ASCII) and keep the
@@ -42,9 +49,13 @@ inline constexpr LONG ERROR_BAD_NETPATH = 53;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
-inline constexpr LONG ERROR_BADDB = 1009;               // the registry file is corrupt
+inline constexpr LONG ERROR_BADDB = 1009;               // the registry file is not a registry, or damaged
 inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;  // the registry file cannot be read or written
 inline constexpr LONG ERROR_KEY_DELETED = 1018;         // the handle's key no longer exists
+
+// The result of the self-registration exports when the module's key cannot be
+// created, opened or deleted, or a value of it cannot be written.
+inline constexpr std::int32_t SELFREG_E_CLASS = static_cast<std::int32_t>(0x80040201u);
 
 // Value types.
 inline constexpr DWORD REG_NONE = 0;
@@ -112,7 +123,8 @@ struct RegistryKey {
   std::vector<RegistryValue> values;  // in the order they were first set
 };
 
-// Thrown by registrySnapshot() when the registry file cannot be read or is corrupt.
+// Thrown by registrySnapshot() when the registry file cannot be read or is not a
+// registry; code() is the result code a call would give.
 class RegistryError : public std::runtime_error {
  public:
   RegistryError(LONG code, const std::string& what) : std::runtime_error(what), code_(code) {}
