@@ -32,9 +32,10 @@ CDDObject* menuCallback(CalculationView& calc, int32_t context, CDDObject* objec
     const MenuRow& row = *compiled.row;
     auto* menu = static_cast<CDDMenu*>(object);
     CTempObjectList list;
+    if (row.labelForm == MenuLabelForm::AccessFirst) menu->putAccess(row.access);
     menu->putLabel("");
-    if (row.labelForm == MenuLabelForm::Twice) menu->putLabel(row.label);
-    menu->putAccess(row.access);
+    if (row.labelForm != MenuLabelForm::OnceEmpty) menu->putLabel(row.label);
+    if (row.labelForm != MenuLabelForm::AccessFirst) menu->putAccess(row.access);
     if (row.preReadActions.size()) menu->setPreReadActions(definitionList(calc, row.preReadActions));
     if (row.postReadActions.size()) menu->setPostReadActions(definitionList(calc, row.postReadActions));
     if (row.preWriteActions.size()) menu->setPreWriteActions(definitionList(calc, row.preWriteActions));

@@ -12,8 +12,9 @@
 namespace dtm {
 
 enum class MenuLabelForm : uint8_t {
-    Twice,      // "" and the label
-    OnceEmpty,  // "" once
+    Twice,        // "" and the label, then the access
+    OnceEmpty,    // "" once, then the access
+    AccessFirst,  // the access, then "" and the label
 };
 
 struct MenuEntryRow {

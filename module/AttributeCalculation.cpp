@@ -1,6 +1,7 @@
 #include "module/AttributeCalculation.h"
 
 #include "module/Items.h"
+#include "module/ObjectClasses.h"
 #include "validity/Validity.h"
 
 namespace {
@@ -48,7 +49,10 @@ CDDObject* CAttributeCalculation::calculateAttributes(int32_t context, CDDObject
     const int32_t id = idOf(object);
     if (id < 0) return object;
     const dtm::AttributeCallback* callback = m_items ? &m_items->callback(id) : nullptr;
-    if (!callback || !*callback || !m_host || !definition(id)) {
+    // An object of another class than its item's kind (a menu object that
+    // carries a variable's id) is answered like an unknown id: the callback
+    // would fill it as what it is not.
+    if (!callback || !*callback || !m_host || !definition(id) || !dtm::isOfKind(*object, dtm::catalogRow(id).kind)) {
         CStrPP text("illegal object ID (calculate attributes) for object ");
         text.AddStr(nameOf(object));
         dtm::reportError(*this, text);
@@ -112,7 +116,8 @@ int CAttributeCalculation::executeMethod(int32_t context, CDDObject* object, int
     // A body needs the host for its runtime and the catalogue for the
     // method's definition.
     const dtm::MethodBody* body = m_items ? &m_items->body(id) : nullptr;
-    if (!dtm::hasKind(id, eDDMethod) || !body || !*body || !m_host || !definition(id)) {
+    if (!dtm::hasKind(id, eDDMethod) || !body || !*body || !m_host || !definition(id) ||
+        !dtm::isOfKind(*object, eDDMethod)) {
         dtm::reportError(*this, "illegal method ID (execute)");
         return -1;
     }

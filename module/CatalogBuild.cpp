@@ -5,6 +5,7 @@
 #include <string>
 
 #include "module/AttributeCalculation.h"
+#include "module/ObjectClasses.h"
 #include "module/VariableSets.h"
 #include "transactions/TransactionSets.h"
 
@@ -12,31 +13,20 @@ namespace {
 
 // An object of the item's class, made from its definition alone.
 std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition, const dtm::CatalogRow& row) {
-    switch (row.kind) {
-        case eDDVariable: {
-            auto variable = std::make_unique<CDDVariable>(definition);
-            variable->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(row.typeCode)));
-            for (int32_t number = 0; number < kDDClassCount; ++number)
-                variable->getClass()->putClassInfo(number, ((row.classMask >> number) & 1u) != 0);
-            return variable;
-        }
-        case eDDCommand: return std::make_unique<CDDCommand>(definition);
-        case eDDMenu: return std::make_unique<CDDMenu>(definition);
-        case eDDEditDisplay: return std::make_unique<CDDEditDisplay>(definition);
-        case eDDMethod: return std::make_unique<CDDMethod>(definition);
-        case eDDRefresh: return std::make_unique<CDDRefresh>(definition);
-        case eDDUnit: return std::make_unique<CDDUnit>(definition);
-        case eDDWriteAsOne: return std::make_unique<CDDWriteAsOne>(definition);
-        case eDDArray: return std::make_unique<CDDArray>(definition);
-        case eDDCollection: return std::make_unique<CDDCollection>(definition);
-        case eDDItemArray: return std::make_unique<CDDItemArray>(definition);
-        case eDDConnection: return std::make_unique<CDDConnection>(definition);
-        case eDDBlock: return std::make_unique<CDDBlock>(definition, eDDBlockKindPhysical);
-        case eDDRecord: return std::make_unique<CDDRecord>(definition);
-        case eDDVariableList: return std::make_unique<CDDVariableList>(definition);
-        case eDDResponseCodes: return std::make_unique<CDDResponseCodes>(definition);
+    if (row.kind == eDDVariable) {
+        auto variable = std::make_unique<CDDVariable>(definition);
+        variable->setTypeInfo(new CDDType(static_cast<enumDDVariableType>(row.typeCode)));
+        for (int32_t number = 0; number < kDDClassCount; ++number)
+            variable->getClass()->putClassInfo(number, ((row.classMask >> number) & 1u) != 0);
+        return variable;
     }
-    return nullptr;
+    if (row.kind == eDDBlock) return std::make_unique<CDDBlock>(definition, eDDBlockKindPhysical);
+    std::unique_ptr<CDDObject> object;
+    dtm::visitClassOf(row.kind, [&](auto type) {
+        object = std::make_unique<typename decltype(type)::type>(definition);
+        return true;
+    });
+    return object;
 }
 
 }  // namespace
@@ -44,6 +34,14 @@ std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition, const dtm
 void CAttributeCalculation::buildCatalog() {
     // Without a host there is no catalogue to fill.
     if (!m_host) return;
+    // Every definition exists before the first object goes to the shell, and
+    // stays: a definition never changes, so a second build (even one the
+    // shell starts from inside a request) keeps the ones that requests may
+    // hold, and a build that the shell breaks off leaves none missing.
+    for (const dtm::CatalogRow& row : dtm::kCatalog) {
+        CDDDefinition*& slot = m_definitions[static_cast<std::size_t>(row.id)];
+        if (!slot) slot = new CDDDefinition(row.id, CStrPP{std::string(row.name)}, row.kind);
+    }
     buildStage({eDDBlock});
     buildStage({eDDItemArray});
     buildStage({eDDVariable});
@@ -69,16 +67,16 @@ void CAttributeCalculation::buildStage(std::initializer_list<enumDDObjectKind> k
 }
 
 void CAttributeCalculation::addItem(const dtm::CatalogRow& row) {
-    const CStrPP name{std::string(row.name)};
-    // A second build replaces the definitions of the first; the old ones go.
-    CDDDefinition*& slot = m_definitions[static_cast<std::size_t>(row.id)];
-    delete slot;
-    slot = new CDDDefinition(row.id, name, row.kind);
-    const std::unique_ptr<CDDObject> object = makeObject(*slot, row);
+    const CDDDefinition& definition = *m_definitions[static_cast<std::size_t>(row.id)];
+    const std::unique_ptr<CDDObject> object = makeObject(definition, row);
+    // After an exit (even one the shell makes during the build) the module
+    // calls the shell no more.
+    if (!m_host) return;
     if (CItemCatalog* catalog = m_host->getCatalog()) catalog->putObject(*object);
 }
 
 void CAttributeCalculation::registerVariableSets() {
+    if (!m_host) return;
     CItemCatalog* catalog = m_host->getCatalog();
     if (!catalog) return;
     for (const dtm::VariableRun& run : dtm::kVariableSetRuns) {

@@ -176,7 +176,7 @@ TEST(Catalog, SecondBuildAndMissingHost) {
     EXPECT_TRUE(shell.calls().empty());
     calc->init(&shell);
     calc->buildCatalog();
-    calc->buildCatalog();  // the first build's definitions are freed (the leak check sees it)
+    calc->buildCatalog();  // the first build's definitions stay (the leak check sees them go with the object)
     EXPECT_EQ(shell.objects().size(), 2u * 1546u);
     calc->exit();
     shell.clearCalls();

@@ -2,8 +2,8 @@
 // 262 to 343) as the shell receives them: the whole filled object and the
 // exact item value lookups of each request, by group of items; the one
 // pressure and the one temperature table on every variable that carries it;
-// lookups that answer differently within one request; and a sweep over the
-// whole range.
+// lookups that answer differently within one request, or not at all; the
+// commands of the range; and a sweep over the whole range.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -322,6 +322,12 @@ TEST_F(DiagnosisItemsTest, SensorPressureLimitsAreReadOnlyPressuresWithTwoUnitLo
         {"SensorMinAbsoluteLimit", {{kPU, 1146}}, units, floatValue(0x4, ".7f", 40147700, 0.0)},
         {"SensorMaxAbsoluteLimit", {{kPU, 34573}}, units, floatValue(0x4, ".7f", 101973, 50000.0)},
     });
+    // Every lock state the device knows: read only, after the two unit
+    // lookups and nothing else.
+    std::vector<Case> everyLock;
+    for (int lock = 0; lock <= 13; ++lock)
+        everyLock.push_back({"Pressure1SensorHighLimit", {{kSL, lock}, {kPU, 1141}}, units, highLimit(1450330)});
+    check(everyLock);
 }
 
 TEST_F(DiagnosisItemsTest, TrimmedAndSecondaryValuesFollowThePressureUnitAndTheirStatusBytesReadNothing) {
@@ -614,17 +620,19 @@ TEST_F(DiagnosisItemsTest, EveryPressureAndTemperatureVariableCarriesTheOneTable
 class DiagnosisItemsChangingValuesTest : public ::testing::Test {
 protected:
     // Answers the scripted values of an item one lookup after another, then
-    // its current value.
+    // its current value; answers no value at all while `noValues` is set.
     class ScriptedShell : public refshell::ReferenceShell {
     public:
         std::map<std::string, std::deque<CDDCommonVariant>> script;
+        bool noValues = false;
         CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
             auto it = script.find(item.getName().str());
             if (it != script.end() && !it->second.empty()) {
                 setValue(it->first, it->second.front());
                 it->second.pop_front();
             }
-            return ReferenceShell::getItemValue(context, item);
+            std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
+            return noValues ? nullptr : value.release();
         }
     };
 
@@ -673,6 +681,102 @@ TEST_F(DiagnosisItemsChangingValuesTest, EachFormatTestAndEachBoundReadsItsOwnVa
     EXPECT_EQ(describe(limit->getTypeInfo()->getMinValues().at(0)), dbl(-10000000273.15));
     EXPECT_EQ(describe(limit->getTypeInfo()->getMaxValues().at(0)), dbl(17999999540.33));
     EXPECT_EQ(shell.lookups(), (Names{kTU, kTU}));
+}
+
+TEST_F(DiagnosisItemsChangingValuesTest, AShellWithoutValuesLeavesEveryTestUnmetAndEveryTableAtItsElseBounds) {
+    // Every lookup is still made; a missing value passes no test, so the
+    // formats stay "%G", the bounds are the tables' else bounds and nothing
+    // becomes writable.
+    shell.noValues = true;
+    auto measured = request("PaTbPrimaryValueValue");
+    EXPECT_EQ(shell.lookups(), (repeat(kDMF, 12) + Names{kPVU, kPVU}));
+    EXPECT_EQ(text(measured->getTypeInfo()->getEditFormat()), std::optional<std::string>("%G"));
+    EXPECT_EQ(text(measured->getTypeInfo()->getDisplayFormat()), std::optional<std::string>("%G"));
+    EXPECT_EQ(describe(measured->getTypeInfo()->getMinValues().at(0)), dbl(-1e10));
+    EXPECT_EQ(describe(measured->getTypeInfo()->getMaxValues().at(0)), dbl(1e10));
+
+    auto simulated = request("PaAiSimulateSimulateValue");
+    EXPECT_EQ(shell.lookups(), (kTwoLocks + repeat(kDMF, 12) + Names{kPU, kPU}));
+    EXPECT_FALSE(simulated->getHandling(eDDHandlingWrite));
+    EXPECT_TRUE(simulated->getHandling(eDDHandlingRead));
+    EXPECT_EQ(describe(simulated->getTypeInfo()->getMaxValues().at(0)), dbl(1e10));
+
+    auto counter = request("NumberOfSensorChanges");
+    EXPECT_EQ(shell.lookups(), kOneLock);
+    EXPECT_FALSE(counter->getHandling(eDDHandlingWrite));
+
+    auto limit = request("Temperature1SensorHighLimit");
+    EXPECT_EQ(shell.lookups(), (Names{kTU, kTU}));
+    EXPECT_EQ(describe(limit->getTypeInfo()->getMinValues().at(0)), dbl(-1e10));
+    EXPECT_EQ(describe(limit->getTypeInfo()->getMaxValues().at(0)), dbl(1e10));
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+TEST_F(DiagnosisItemsTest, EachCommandTransfersItsOneVariableAtItsSlotAndIndex) {
+    struct Command {
+        int32_t id;
+        const char* variable;
+        enumDDCommandOperationType operation;
+        int32_t slot, index;
+    };
+    constexpr auto kRead = eDDOperationRead;
+    constexpr auto kWrite = eDDOperationWrite;
+    const Command commands[] = {
+        {263, "Temperature3Max", kRead, 0, 102},
+        {267, "UnderTemperature3Counter", kRead, 0, 103},
+        {272, "OverTemperature3Counter", kRead, 0, 101},
+        {278, "NumberOfSensorChanges", kRead, 2, 137},
+        {279, "NumberOfSensorChanges", kWrite, 2, 137},
+        {284, "Pressure1AbsoluteRange", kRead, 2, 206},
+        {286, "Pressure1SensorLowLimit", kRead, 2, 26},
+        {290, "Pressure1SensorHighLimit", kRead, 2, 25},
+        {292, "TemperatureAbsoluteRange", kRead, 2, 97},
+        {294, "Temperature1SensorLowLimit", kRead, 2, 98},
+        {296, "Temperature1SensorHighLimit", kRead, 2, 99},
+        {298, "Temperature3LowLimit", kRead, 0, 99},
+        {300, "Temperature3HighLimit", kRead, 0, 100},
+        {302, "SensorDiaphragmMaterial", kRead, 2, 37},
+        {306, "SensorHardwareRevision", kRead, 2, 100},
+        {310, "SensorMinAbsoluteLimit", kRead, 2, 143},
+        {317, "SensorMaxAbsoluteLimit", kRead, 2, 144},
+        {319, "SensorMeasurementType", kRead, 2, 32},
+        {331, "ProcessFlangeGasketMaterial", kRead, 2, 40},
+        {332, "ProcessFlangeGasketMaterial", kWrite, 2, 40},
+        {339, "ProcessConnectionModel", kRead, 2, 41},
+        {340, "ProcessConnectionModel", kWrite, 2, 41},
+    };
+    std::size_t inRange = 0;
+    for (int32_t id = 262; id <= 343; ++id) inRange += dtm::findItem(id)->kind == eDDCommand;
+    EXPECT_EQ(inRange, std::size(commands));
+    for (const Command& c : commands) {
+        const std::string name = std::string(c.operation == kRead ? "read_" : "write_") + c.variable;
+        SCOPED_TRACE(name);
+        const dtm::CatalogRow* row = dtm::findItem(c.id);
+        ASSERT_TRUE(row && row->kind == eDDCommand && row->name == name) << "not at id " << c.id;
+        auto object = item(name);
+        shell().clearCalls();
+        ASSERT_EQ(calc().calculateAttributes05(kContext, object.get()), object.get());
+        EXPECT_TRUE(shell().calls().empty()) << "a command asks the shell nothing";
+        const auto* command = dynamic_cast<const CDDCommand*>(object.get());
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(command->getAttributesAvailable());
+        ASSERT_TRUE(command->getSlot() && command->getIndex() && command->getTransactionSet());
+        EXPECT_EQ(command->getSlot()->getSlot(), c.slot);
+        EXPECT_EQ(command->getIndex()->getIndex(), c.index);
+        EXPECT_EQ(command->getOperation(), c.operation);
+        ASSERT_EQ(command->getTransactionSet()->items().size(), 1u);
+        const CDDTransaction& transaction = command->getTransactionSet()->items()[0];
+        EXPECT_EQ(transaction.getNumber(), 0);
+        ASSERT_TRUE(transaction.getRequest() && transaction.getReply());
+        const CDDDataItemList& carrying = c.operation == kRead ? *transaction.getReply() : *transaction.getRequest();
+        const CDDDataItemList& empty = c.operation == kRead ? *transaction.getRequest() : *transaction.getReply();
+        EXPECT_TRUE(empty.items().empty());
+        ASSERT_EQ(carrying.items().size(), 1u);
+        EXPECT_EQ(carrying.items()[0].getKind(), eDDDataItemVariable);
+        EXPECT_EQ(carrying.items()[0].getMask(), 0);
+        EXPECT_EQ(carrying.items()[0].reference().getDefinition()->getName().str(), c.variable);
+    }
 }
 
 // --- The whole range --------------------------------------------------------------

@@ -22,6 +22,7 @@
 
 #include "ShellFixture.h"
 #include "core/Catalog.h"
+#include "core/ItemIndex.h"
 #include "module/AttributeCalculation.h"
 
 namespace {
@@ -316,6 +317,136 @@ TEST_F(LevelItemsTest, EveryVariableOfTheRangeFollowsItsWriteRule) {
     EXPECT_EQ(unlocked, 25);
 }
 
+// --- Commands --------------------------------------------------------------------
+
+std::vector<std::string> dataItems(const CDDDataItemList* list) {
+    std::vector<std::string> out;
+    if (!list) return {"no list"};
+    for (const CDDDataItem& item : list->items()) {
+        EXPECT_EQ(item.getKind(), eDDDataItemVariable);
+        EXPECT_EQ(item.getMask(), 0);
+        out.push_back(item.reference().getDefinition()->getName().str());
+    }
+    return out;
+}
+
+// Every parameter of the range is read, and written where it can be, by the
+// commands that follow it (read_<name> at the next id, write_<name> after it),
+// at its own slot and index; the read carries it in its reply, the write in
+// its request.
+TEST_F(LevelItemsTest, EachParameterIsReadAndWrittenAtItsOwnAddress) {
+    struct Address {
+        const char* variable;
+        int32_t slot;
+        int32_t index;
+        bool written;
+    };
+    const Address addresses[] = {
+        {"Tendency", 2, 92, false},
+        {"MeasuredLevelAfterSimulation", 2, 142, false},
+        {"MeasuredTankContentAfterSimulation", 2, 151, false},
+        {"LowLevelPressure", 2, 180, false},
+        {"LowLevel", 2, 75, true},
+        {"HighLevel", 2, 76, true},
+        {"LevelAdjustDensity", 2, 128, true},
+        {"HighLevelPressure", 2, 181, false},
+        {"VolumeUnit", 2, 146, true},
+        {"LinearisationTableXBuffer", 2, 185, false},
+        {"LinearLevelMax", 2, 134, true},
+        {"LinearisationTableYBuffer", 2, 193, false},
+        {"ReadOnlyLevelAdjustDensity", 2, 122, false},
+        {"LevelMeasurementDensity", 2, 135, true},
+        {"DensityUnit", 2, 127, true},
+        {"Level100PercentValue", 2, 131, true},
+        {"LevelOffset", 2, 132, true},
+        {"LevelAdjustMode", 2, 121, true},
+        {"LinearPressureMin", 2, 194, true},
+        {"LinearPressureMax", 2, 190, true},
+        {"TankContentMin", 2, 189, true},
+        {"LinearLevelMin", 2, 133, true},
+        {"TankContentSimulationValue", 2, 183, true},
+        {"LinearisationTableMode", 2, 120, true},
+        {"PercentUnit", 2, 161, false},
+        {"OperatingHoursValue", 0, 75, false},
+        {"OperatingMode", 2, 154, true},
+        {"ActualAlarmInfo_io", 0, 54, false},
+        {"LastAlarmInfo", 0, 55, false},
+        {"Pressure1AcceptZeroInstallOffset", 2, 116, true},
+        {"SimulationMode", 2, 87, true},
+        {"AlarmSimulationValue", 0, 76, true},
+        {"AcknowledgeAlarmMode", 0, 85, true},
+        {"AcknowledgeAlarm", 0, 86, true},
+        {"AlarmSetupTime", 0, 89, true},
+        {"AlarmHoldTime", 0, 90, true},
+        {"SWLock", 0, 34, true},
+        {"ResetInputValue", 0, 35, true},
+        {"ReadOnlyLinearisationTableXValue", 2, 186, false},
+        {"SwitchStatus", 0, 41, false},
+    };
+    struct Seen {
+        int32_t slot = -1, index = -1;
+    };
+    const auto command = [](const std::string& name, int32_t id, enumDDCommandOperationType operation) {
+        SCOPED_TRACE(name);
+        const dtm::CatalogRow* row = dtm::findItem(id);
+        EXPECT_TRUE(row && row->kind == eDDCommand && row->name == name) << "not at id " << id;
+        auto object = item(name);
+        shell().clearCalls();
+        EXPECT_EQ(calc().calculateAttributes05(kContext, object.get()), object.get());
+        const auto* c = dynamic_cast<const CDDCommand*>(object.get());
+        Seen seen;
+        if (!c) return seen;
+        EXPECT_TRUE(c->getAttributesAvailable());
+        EXPECT_TRUE(shell().calls().empty());
+        EXPECT_EQ(c->getOperation(), operation);
+        if (c->getSlot()) seen.slot = c->getSlot()->getSlot();
+        if (c->getIndex()) seen.index = c->getIndex()->getIndex();
+        if (!c->getTransactionSet() || c->getTransactionSet()->GetCount() != 1) {
+            ADD_FAILURE() << "not one transaction";
+            return seen;
+        }
+        const CDDTransaction& transaction = c->getTransactionSet()->GetAt(0);
+        EXPECT_EQ(transaction.getNumber(), 0);
+        const Names own = {name.substr(name.find('_') + 1)};
+        const bool read = operation == eDDOperationRead;
+        EXPECT_EQ(dataItems(transaction.getRequest()), read ? Names{} : own);
+        EXPECT_EQ(dataItems(transaction.getReply()), read ? own : Names{});
+        return seen;
+    };
+
+    std::size_t commands = 0;
+    for (const Address& a : addresses) {
+        SCOPED_TRACE(a.variable);
+        const int32_t id = dtm::itemIdOf(a.variable);
+        ASSERT_GE(id, 469);
+        ASSERT_LE(id, 574);
+        const Seen read = command(std::string("read_") + a.variable, id + 1, eDDOperationRead);
+        EXPECT_EQ(read.slot, a.slot);
+        EXPECT_EQ(read.index, a.index);
+        ++commands;
+        const std::string writeName = std::string("write_") + a.variable;
+        EXPECT_EQ(dtm::itemIdOf(writeName) > 0, a.written);
+        if (a.written) {
+            const Seen write = command(writeName, id + 2, eDDOperationWrite);
+            EXPECT_EQ(write.slot, a.slot);
+            EXPECT_EQ(write.index, a.index);
+            ++commands;
+        }
+    }
+    EXPECT_EQ(commands, 66u);
+
+    // The calibration points and their easy-setup twins are one device
+    // parameter each.
+    for (const char* point : {"LowLevel", "HighLevel", "LowLevelPressure", "HighLevelPressure"}) {
+        SCOPED_TRACE(point);
+        const std::string twin = std::string(point) + "Easy";
+        const Seen own = command(std::string("read_") + point, dtm::itemIdOf(std::string("read_") + point),
+                                 eDDOperationRead);
+        const Seen easy = command("read_" + twin, dtm::itemIdOf("read_" + twin), eDDOperationRead);
+        EXPECT_EQ(std::tie(own.slot, own.index), std::tie(easy.slot, easy.index));
+    }
+}
+
 // --- Bounds from edit-limit variables ------------------------------------------
 
 TEST_F(LevelItemsTest, EditLimitVariablesGiveTheBoundsUnchanged) {
@@ -560,8 +691,15 @@ TEST_F(LevelItemsTest, AlarmCodesAreBuiltFromTheirCodeClassAndParts) {
         }
     }
     ASSERT_EQ(first.size(), 63u);
-    EXPECT_EQ(first.front().first, 0);
-    EXPECT_EQ(first.back().first, 750);
+    // The codes, in ascending order; the device's other numbers (103, for
+    // one) have no text.
+    const std::vector<int32_t> codes = {
+        0,   101, 102, 106, 110, 113, 115, 116, 120, 121, 122, 130, 131, 132, 133, 135, 602, 604, 613, 620, 700,
+        701, 702, 703, 704, 705, 706, 707, 710, 711, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 725, 726,
+        727, 728, 729, 730, 731, 732, 733, 736, 737, 738, 739, 740, 741, 742, 743, 744, 745, 746, 747, 748, 750};
+    std::vector<int32_t> values;
+    for (const auto& entry : first) values.push_back(entry.first);
+    EXPECT_EQ(values, codes);
 
     std::map<std::string, int> combinations;
     std::map<int32_t, std::string> textsAfterMarker;

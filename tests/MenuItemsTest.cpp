@@ -299,13 +299,17 @@ protected:
     class ScriptedShell : public refshell::ReferenceShell {
     public:
         std::map<std::string, std::deque<CDDCommonVariant>> script;
+        std::set<std::string> absent;  // answered with no value object at all
         CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
             auto it = script.find(item.getName().str());
             if (it != script.end() && !it->second.empty()) {
                 setValue(it->first, it->second.front());
                 it->second.pop_front();
             }
-            return ReferenceShell::getItemValue(context, item);
+            CDDCommonVariant* value = ReferenceShell::getItemValue(context, item);
+            if (!absent.count(item.getName().str())) return value;
+            delete value;
+            return nullptr;
         }
     };
     void SetUp() override {
@@ -344,6 +348,43 @@ TEST_F(ChangingMenuValuesTest, EachComparisonReadsAnew) {
     EXPECT_EQ(all[38], "PaTbTrimmedValueValue_DIAG");
     EXPECT_EQ(all[39], "MeasuredActualLevelEasy");
     EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kLT, kLAM, kOM, kCT, kLAME, kOM, kCT, kLAME}));
+}
+
+// A shell that gives no value object for an item: every comparison of that
+// item fails, its entry is left out, and the request goes on with the next
+// test or entry.
+TEST_F(ChangingMenuValuesTest, AMissingValueLeavesTheEntryOut) {
+    shell.absent = {kSW, kLT};
+    shell.setValue(kPA, 0);
+    auto operating = request("OperatingMenu_MENU");
+    EXPECT_EQ(entries(*operating).size(), 6u);
+    EXPECT_EQ(shell.lookups(), (Names{kSW, kPA}));
+
+    shell.clearCalls();
+    shell.setValue(kPA, 3);
+    operating = request("OperatingMenu_OFFLINEMENU");
+    ASSERT_EQ(entries(*operating).size(), 7u);
+    EXPECT_EQ(entries(*operating).back(), "Service_OFFLINEMENU");
+    EXPECT_EQ(shell.lookups(), (Names{kSW, kPA}));
+
+    shell.clearCalls();
+    shell.setValue(kOM, 1);
+    shell.setValue(kCT, 0);
+    shell.setValue(kLAM, 0);
+    auto settings = request("Settings_MENU");
+    EXPECT_EQ(entries(*settings), (Names{"PositionAdjustment_MENU", "BasicSetup_MENU", "ExtendedSetup_MENU"}));
+    EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kOM}));
+
+    shell.clearCalls();
+    auto basic = request("BasicSetup_MENU");
+    EXPECT_EQ(entries(*basic).size(), 55u);
+    EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kLT, kOM, kCT, kOM, kCT}));
+
+    shell.absent = {kOM};
+    shell.clearCalls();
+    basic = request("BasicSetup_MENU");
+    EXPECT_EQ(entries(*basic).size(), 55u);
+    EXPECT_EQ(shell.lookups(), (Names{kOM, kOM, kOM}));
 }
 
 // --- Online and offline twins ---------------------------------------------------------

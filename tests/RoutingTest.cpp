@@ -2,11 +2,13 @@
 // not answer, requests outside the calling order, and the per-request list.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
+#include "core/ItemIndex.h"
 #include "core/TempObjectList.h"
 
 namespace {
@@ -53,6 +55,98 @@ TEST_F(RoutingTest, ExecuteMethodRefusesOtherKinds) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].operation, "getMessageSink");
     EXPECT_EQ(calls[1].operation, "putMessage");
+}
+
+TEST_F(RoutingTest, AnObjectOfAnotherClassThanItsItemIsAnsweredAsAnUnknownId) {
+    // A menu object carrying a variable's id, a variable object carrying a
+    // menu's and a method's id.
+    const int32_t variableId = dtm::findItem("PaTbPrimaryValueValue")->id;
+    const int32_t menuId = dtm::findItem("Root")->id;
+    const int32_t methodId = dtm::findItem("set_isOnline")->id;
+    CDDMenu menu(CDDDefinition(variableId, "PaTbPrimaryValueValue", eDDVariable));
+    CDDVariable variable(CDDDefinition(menuId, "Root", eDDMenu));
+    CDDVariable notAMethod(CDDDefinition(methodId, "set_isOnline", eDDMethod));
+    for (CDDObject* object : std::initializer_list<CDDObject*>{&menu, &variable, &notAMethod}) {
+        for (AttributeOperation op : kAttributeOperations) EXPECT_EQ((calc().*op)(0, object), object);
+        EXPECT_FALSE(object->getAttributesAvailable());
+        EXPECT_FALSE(object->getLabel().has_value());
+    }
+    EXPECT_EQ(calc().executeMethod(0, &notAMethod, 0, false), -1);
+    EXPECT_TRUE(shell().lookups().empty());
+    EXPECT_EQ(shell().messages().front(),
+              ":   0,  0 : illegal object ID (calculate attributes) for object PaTbPrimaryValueValue");
+    EXPECT_EQ(shell().messages().back(), ":   0,  0 : illegal method ID (execute)");
+}
+
+// A shell that builds the catalogue again from inside a value lookup.
+class RebuildingShell : public refshell::ReferenceShell {
+public:
+    CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
+        if (rebuilds > 0) {
+            --rebuilds;
+            calculation()->buildCatalog();
+        }
+        return ReferenceShell::getItemValue(context, item);
+    }
+    int rebuilds = 0;
+};
+
+TEST(RoutingLifecycle, ABuildInsideARequestLeavesTheRequestItsDefinitions) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    RebuildingShell shell;
+    CAttributeCalculationBase* calc = module.getAttributeCalculation();
+    shell.setCalculation(calc);
+    calc->init(&shell);
+    calc->buildCatalog();
+    std::unique_ptr<CDDObject> object(shell.object("PaTbPrimaryValueValue")->clone());
+    shell.clearCalls();
+    calc->calculateAttributes01(0, object.get());
+    const std::vector<std::string> lookups = shell.lookups();
+    ASSERT_FALSE(lookups.empty());
+
+    // The first two lookups of the same request rebuild the catalogue: the
+    // request goes on with the same lookups and the same answer.
+    std::unique_ptr<CDDObject> again(shell.object("PaTbPrimaryValueValue")->clone());
+    shell.rebuilds = 2;
+    shell.clearCalls();
+    calc->calculateAttributes01(0, again.get());
+    EXPECT_EQ(shell.lookups(), lookups);
+    EXPECT_TRUE(again->getAttributesAvailable());
+    EXPECT_EQ(again->getLabel(), object->getLabel());
+    calc->exit();
+    delete calc;
+}
+
+// A shell that ends the session while the catalogue is being built.
+class ExitingShell : public refshell::ReferenceShell {
+public:
+    bool putObject(const CDDObject& object) override {
+        if (objects().size() + 1 == exitAt) calculation()->exit();
+        return ReferenceShell::putObject(object);
+    }
+    std::size_t exitAt = 0;
+};
+
+TEST(RoutingLifecycle, AnExitDuringTheBuildEndsTheCallsToTheShell) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    ExitingShell shell;
+    CAttributeCalculationBase* calc = module.getAttributeCalculation();
+    shell.setCalculation(calc);
+    calc->init(&shell);
+    shell.exitAt = 10;
+    calc->buildCatalog();
+    // The object in hand goes out; nothing after it.
+    EXPECT_EQ(shell.objects().size(), 10u);
+    EXPECT_TRUE(shell.transactionSets().empty());
+    EXPECT_TRUE(shell.variableSets().empty());
+    EXPECT_EQ(shell.calls().back().operation, "putObject");
+    // A new session builds the whole catalogue.
+    shell.exitAt = 0;
+    calc->init(&shell);
+    calc->buildCatalog();
+    EXPECT_EQ(shell.objects().size(), 10u + 1546u);
+    EXPECT_EQ(shell.variableSets().size(), 610u);
+    delete calc;
 }
 
 TEST(RoutingLifecycle, RequestsOutsideTheCallingOrderNeverCrash) {

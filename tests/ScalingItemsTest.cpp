@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -549,6 +550,53 @@ TEST_F(ScalingItemsTest, ScalingValuesOpenByLockStateModeAndLevelConfiguration) 
         Names lookups = row.lookups;
         lookups.insert(lookups.end(), 2, output ? kPVU : kPU);
         check({row.variable, row.values, lookups, {{"handling", row.writable ? "read write" : "read"}}});
+    }
+}
+
+// Every lock state against every operating mode: unlocked (3), service
+// unlocked (4) and locked, with the pressure mode (0), the level mode (1), mode
+// 2 and a mode of no term (7). The level configuration stays standard with a
+// height-linearised, wet adjustment, the easy adjustment dry. The count is that
+// of the condition's lookups; the unit's two follow.
+TEST_F(ScalingItemsTest, ScalingConditionAtEveryLockStateAndOperatingMode) {
+    struct Row {
+        const char* variable;
+        int lock;
+        int mode;
+        bool writable;
+        std::size_t lookups;
+    };
+    const Row rows[] = {
+        {"PaTbScaleIn0", 3, 0, true, 2},      {"PaTbScaleIn0", 3, 1, false, 7},     {"PaTbScaleIn0", 3, 2, false, 6},
+        {"PaTbScaleIn0", 3, 7, false, 6},     {"PaTbScaleIn0", 4, 0, true, 3},      {"PaTbScaleIn0", 4, 1, false, 7},
+        {"PaTbScaleIn0", 4, 2, false, 6},     {"PaTbScaleIn0", 4, 7, false, 6},     {"PaTbScaleIn0", 0, 0, false, 4},
+        {"PaTbScaleIn0", 0, 1, false, 4},     {"PaTbScaleIn0", 0, 2, false, 4},     {"PaTbScaleIn0", 0, 7, false, 4},
+        {"PaTbScaleIn100", 3, 0, true, 2},    {"PaTbScaleIn100", 3, 1, false, 10},  {"PaTbScaleIn100", 3, 2, true, 5},
+        {"PaTbScaleIn100", 3, 7, false, 9},   {"PaTbScaleIn100", 4, 0, true, 3},    {"PaTbScaleIn100", 4, 1, false, 10},
+        {"PaTbScaleIn100", 4, 2, true, 6},    {"PaTbScaleIn100", 4, 7, false, 9},   {"PaTbScaleIn100", 0, 0, false, 6},
+        {"PaTbScaleIn100", 0, 1, false, 6},   {"PaTbScaleIn100", 0, 2, false, 6},   {"PaTbScaleIn100", 0, 7, false, 6},
+        {"PaTbScaleOut0", 3, 0, true, 2},     {"PaTbScaleOut0", 3, 1, true, 13},    {"PaTbScaleOut0", 3, 2, false, 9},
+        {"PaTbScaleOut0", 3, 7, false, 9},    {"PaTbScaleOut0", 4, 0, true, 3},     {"PaTbScaleOut0", 4, 1, true, 14},
+        {"PaTbScaleOut0", 4, 2, false, 9},    {"PaTbScaleOut0", 4, 7, false, 9},    {"PaTbScaleOut0", 0, 0, false, 6},
+        {"PaTbScaleOut0", 0, 1, false, 6},    {"PaTbScaleOut0", 0, 2, false, 6},    {"PaTbScaleOut0", 0, 7, false, 6},
+        {"PaTbScaleOut100", 3, 0, true, 2},   {"PaTbScaleOut100", 3, 1, true, 16},  {"PaTbScaleOut100", 3, 2, true, 5},
+        {"PaTbScaleOut100", 3, 7, false, 12}, {"PaTbScaleOut100", 4, 0, true, 3},   {"PaTbScaleOut100", 4, 1, true, 17},
+        {"PaTbScaleOut100", 4, 2, true, 6},   {"PaTbScaleOut100", 4, 7, false, 12}, {"PaTbScaleOut100", 0, 0, false, 8},
+        {"PaTbScaleOut100", 0, 1, false, 8},  {"PaTbScaleOut100", 0, 2, false, 8},  {"PaTbScaleOut100", 0, 7, false, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.variable) + " StatusLocking=" + std::to_string(row.lock) +
+                     " OperatingMode=" + std::to_string(row.mode));
+        const bool output = std::string(row.variable).find("Out") != std::string::npos;
+        const auto v = request(row.variable, {{kSL, row.lock}, {kOM, row.mode}, {kCT, 0}, {kLAE, 1}, {kLAM, 0},
+                                              {kLT, 2}, {kPU, 1138}, {kPVU, 1138}});
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getHandling(eDDHandlingWrite), row.writable);
+        EXPECT_TRUE(v->getHandling(eDDHandlingRead));
+        const Names lookups = shell().lookups();
+        ASSERT_EQ(lookups.size(), row.lookups + 2);
+        EXPECT_EQ(lookups.front(), kSL);
+        EXPECT_EQ(Names(lookups.end() - 2, lookups.end()), Names(2, output ? kPVU : kPU));
     }
 }
 

@@ -2,8 +2,9 @@
 // to 935) as the shell receives them: write access at every lock state with
 // the exact lookups of each request, the level type's nested write rule, the
 // fixed attributes of every variable, the unit lists that each selector value
-// chooses, the edit actions online and offline, and the ranges that follow
-// the edit-limit variables and the density unit.
+// chooses, the edit actions online and offline, the ranges that follow the
+// edit-limit variables and the density unit, and the commands that transfer
+// each variable at its device address.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -602,6 +603,163 @@ TEST_F(UnitItemsTest, AdjustDensityRangeFollowsTheDensityUnitCode) {
         EXPECT_EQ(describe(*v->getTypeInfo()->getDefaultValue()), describe(1.0));
         EXPECT_EQ(shell().lookups(), (Names{kSL, "VirtualLevelUnitDensity", "VirtualLevelUnitDensity"}));
     }
+}
+
+
+// --- Commands -------------------------------------------------------------------
+
+// The device parameter of every variable of the subsystem: its block slot and
+// index, and whether a read and a write command transfer it. Variables that
+// stay in the module have no command at all.
+struct Parameter {
+    const char* variable;
+    int32_t slot = -1;
+    int32_t index = -1;
+    bool read = false;
+    bool write = false;
+};
+
+const Parameter kParameters[] = {
+    {"DeviceManufacturerId", 0, 26, true},
+    {"DeviceSerialNumber", 0, 28, true, true},
+    {"DeviceOrderCode", 0, 69, true, true},
+    {"MassUnitText", 2, 176, true, true},
+    {"ElectronicSerialNumber", 0, 97, true},
+    {"LevelTankDescription", 2, 119, true, true},
+    {"ChooseErrorOrWarning", 0, 87, true, true},
+    {"ReactionOnAlarmNr", 0, 88, true, true},
+    {"ResetAlarmHistory", 0, 65, true, true},
+    {"TankContentMax", 2, 188, true, true},
+    {"LevelSimulationValue", 2, 182, true, true},
+    {"VolumeUnitScale", 2, 148, true, true},
+    {"VolumeUnitText", 2, 147, true, true},
+    {"FlowUnitScale", 2, 113, true, true},
+    {"FlowUnitText", 2, 112, true, true},
+    {"LevelType", 2, 184, true, true},
+    {"Totalizer1UnitText", 2, 106, true, true},
+    {"Totalizer2UnitText", 2, 107, true, true},
+    {"DeviceNameStringVarne"},
+    {"StandardFlowUnit", 2, 166, true, true},
+    {"FlowMaxPressure", 2, 81, true, true},
+    {"FlowSimulationValue", 2, 165, true, true},
+    {"NormFlowUnit", 2, 167, true, true},
+    {"FlowType", 2, 111, true, true},
+    {"Totalizer1StringValue", 2, 93, true},
+    {"Totalizer1StringOverflow", 2, 94, true},
+    {"Totalizer2StringValue", 2, 95, true},
+    {"Totalizer2StringOverflow", 2, 96, true},
+    {"HeightUnit", 2, 177, true, true},
+    {"Totalizer1MassUnit", 2, 168, true, true},
+    {"Totalizer2MassUnit", 2, 169, true, true},
+    {"Totalizer1StandardVolumeUnit", 2, 170, true, true},
+    {"Totalizer2StandardVolumeUnit", 2, 171, true, true},
+    {"Totalizer1NormVolumeUnit", 2, 172, true, true},
+    {"Totalizer2NormVolumeUnit", 2, 173, true, true},
+    {"MassUnit", 2, 174, true, true},
+    {"HeightUnitScale", 2, 178, true, true},
+    {"HeightUnitText", 2, 179, true, true},
+    {"LSFLowUnit"},
+    {"FlowUnit", 2, 78, true, true},
+    {"LSTotalizer1Unit"},
+    {"Totalizer1Unit", 2, 102, true, true},
+    {"Totalizer2Unit", 2, 103, true, true},
+    {"DeviceNameString", 0, 27, true},
+    {"LSLevelUnit"},
+    {"LevelUnit", 2, 145, true},
+    {"LSTankContentUnit"},
+    {"TankContentUnit", 2, 77, true},
+    {"LevelUnitScale", 2, 124, true, true},
+    {"TankContentUnitScale", 2, 126, true, true},
+    {"LevelUnitText", 2, 123, true, true},
+    {"TankContentUnitText", 2, 125, true, true},
+    {"LinearMin", 2, 195, true, true},
+    {"LinearMax", 2, 196, true, true},
+    {"VirtualLevelAdjustDensity", 2, 187, true, true},
+    {"VirtualVolumeUnit"},
+};
+
+// A command's address and data items as its attribute request gives them.
+struct CommandSeen {
+    int32_t slot = -1;
+    int32_t index = -1;
+    std::optional<enumDDCommandOperationType> operation;
+    Names request, reply;
+};
+
+CommandSeen requestCommand(const std::string& name, CAttributeCalculationBase& calc, std::unique_ptr<CDDObject> object) {
+    CommandSeen seen;
+    EXPECT_EQ(calc.calculateAttributes03(kContext, object.get()), object.get());
+    const auto* command = dynamic_cast<const CDDCommand*>(object.get());
+    if (!command || !command->getTransactionSet() || command->getTransactionSet()->GetCount() != 1) {
+        ADD_FAILURE() << name << " is no command with one transaction";
+        return seen;
+    }
+    EXPECT_TRUE(command->getAttributesAvailable()) << name;
+    if (command->getSlot()) seen.slot = command->getSlot()->getSlot();
+    if (command->getIndex()) seen.index = command->getIndex()->getIndex();
+    seen.operation = command->getOperation();
+    const CDDTransaction& transaction = command->getTransactionSet()->GetAt(0);
+    EXPECT_EQ(transaction.getNumber(), 0) << name;
+    auto names = [](const CDDDataItemList* list) {
+        Names out;
+        for (const CDDDataItem& item : list->items()) {
+            EXPECT_EQ(item.getKind(), eDDDataItemVariable);
+            EXPECT_EQ(item.getMask(), 0);
+            out.push_back(item.reference().getDefinition()->getName().str());
+        }
+        return out;
+    };
+    if (transaction.getRequest()) seen.request = names(transaction.getRequest());
+    if (transaction.getReply()) seen.reply = names(transaction.getReply());
+    return seen;
+}
+
+TEST_F(UnitItemsTest, CommandsTransferTheirOneVariableAtItsAddress) {
+    ASSERT_EQ(std::size(kParameters), 56u);
+    // Every command of the catalogue, by the transaction sets it registered.
+    std::vector<std::pair<std::string, CommandSeen>> all;
+    for (const refshell::TransactionSets& sets : shell().transactionSets()) {
+        const std::string name = sets.command.getName().str();
+        all.emplace_back(name, requestCommand(name, calc(), item(name)));
+    }
+    ASSERT_EQ(all.size(), 567u);
+
+    std::size_t commands = 0;
+    for (const Parameter& p : kParameters) {
+        SCOPED_TRACE(p.variable);
+        const Names own{p.variable};
+        // The commands that transfer the variable, and those at its address.
+        Names carrying, atAddress;
+        for (const auto& [name, seen] : all) {
+            const bool carries = std::find(seen.request.begin(), seen.request.end(), p.variable) != seen.request.end() ||
+                                 std::find(seen.reply.begin(), seen.reply.end(), p.variable) != seen.reply.end();
+            if (carries) carrying.push_back(name);
+            if (p.slot >= 0 && seen.slot == p.slot && seen.index == p.index) atAddress.push_back(name);
+        }
+        Names expected;
+        if (p.read) expected.push_back(std::string("read_") + p.variable);
+        if (p.write) expected.push_back(std::string("write_") + p.variable);
+        std::sort(carrying.begin(), carrying.end());
+        std::sort(atAddress.begin(), atAddress.end());
+        EXPECT_EQ(carrying, expected);
+        if (p.slot >= 0) {
+            EXPECT_EQ(atAddress, expected);
+        }
+        for (const std::string& name : expected) {
+            SCOPED_TRACE(name);
+            const auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.first == name; });
+            ASSERT_NE(found, all.end());
+            const CommandSeen& seen = found->second;
+            const bool write = name.rfind("write_", 0) == 0;
+            EXPECT_EQ(seen.slot, p.slot);
+            EXPECT_EQ(seen.index, p.index);
+            EXPECT_EQ(seen.operation, write ? eDDOperationWrite : eDDOperationRead);
+            EXPECT_EQ(seen.request, write ? own : Names{});
+            EXPECT_EQ(seen.reply, write ? Names{} : own);
+            ++commands;
+        }
+    }
+    EXPECT_EQ(commands, 91u);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, those that are
-# missing: as root directly, otherwise through sudo.
+# missing: as root directly, otherwise through sudo. With --fuzz, also clang
+# with its sanitizer and libFuzzer runtimes (for tools/fuzz.sh).
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
           libsqlite3-dev)
+if [[ ${1:-} == --fuzz ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -38,6 +38,21 @@ public:
     virtual CDDObject* calculateAttributes18(int32_t context, CDDObject* object) = 0;
 };
 
+// The 18 attribute operations, in the order of the interface; they all take
+// a context and an item object and answer with the object.
+using AttributeOperation = CDDObject* (CAttributeCalculationBase::*)(int32_t, CDDObject*);
+inline constexpr AttributeOperation kAttributeOperations[] = {
+    &CAttributeCalculationBase::calculateAttributes01, &CAttributeCalculationBase::calculateAttributes02,
+    &CAttributeCalculationBase::calculateAttributes03, &CAttributeCalculationBase::calculateAttributes04,
+    &CAttributeCalculationBase::calculateAttributes05, &CAttributeCalculationBase::calculateAttributes06,
+    &CAttributeCalculationBase::calculateAttributes07, &CAttributeCalculationBase::calculateAttributes08,
+    &CAttributeCalculationBase::calculateAttributes09, &CAttributeCalculationBase::calculateAttributes10,
+    &CAttributeCalculationBase::calculateAttributes11, &CAttributeCalculationBase::calculateAttributes12,
+    &CAttributeCalculationBase::calculateAttributes13, &CAttributeCalculationBase::calculateAttributes14,
+    &CAttributeCalculationBase::calculateAttributes15, &CAttributeCalculationBase::calculateAttributes16,
+    &CAttributeCalculationBase::calculateAttributes17, &CAttributeCalculationBase::calculateAttributes18,
+};
+
 class CModuleInformationBase {
 public:
     virtual ~CModuleInformationBase() = default;
