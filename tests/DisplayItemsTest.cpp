@@ -715,4 +715,103 @@ TEST_F(DisplayItemsTest, EveryVariableOfTheRangeAnswersWithItsCatalogueTypeAndCl
     }
 }
 
+// --- Commands --------------------------------------------------------------------
+
+// Every device parameter of the range is read, and written where it can be, by
+// the commands that follow it (read_<name> at the next id, write_<name> after
+// it), at its own slot and index, with one transaction 0 that carries the
+// parameter alone: in the reply of the read, in the request of the write.
+TEST_F(DisplayItemsTest, CommandsAddressTheirParameterAtItsSlotAndIndex) {
+    struct Address {
+        const char* variable;
+        int32_t slot, index;
+        bool written;
+    };
+    const Address addresses[] = {
+        {"AutomaticMainLineFormat", 0, 81, true},
+        {"PeakHoldIncrementFaktor", 2, 138, true},
+        {"Temperature1PeakHoldIncrementOffset", 2, 139, true},
+        {"TessalySavingCycleTime", 0, 95, true},
+        {"LinearizationTablePostEdit", 2, 192, true},
+        {"Totalizer1Float", 2, 197, false},
+        {"Totalizer2Float", 2, 198, false},
+        {"MeasurandLinear", 2, 199, true},
+        {"MeasurandLinearized", 2, 200, true},
+        {"MeasurandCombined", 2, 201, true},
+        {"LinearizationTableSelection", 2, 202, true},
+        {"LinearizationTablePreEdit", 2, 203, true},
+        {"AccelerationOfGravity", 2, 140, true},
+        {"TessalyAvailable", 0, 94, false},
+        {"DatHandling", 0, 96, true},
+        {"LevelTankVolume", 2, 129, true},
+        {"LevelTankHeight", 2, 130, true},
+        {"DensityUnitEasy", 2, 244, true},
+        {"HeightUnitEasy", 2, 240, true},
+        {"Level100PercentValueEasy", 2, 243, true},
+        {"LevelAdjustDensityEasy", 2, 245, true},
+        {"LevelAdjustModeEasy", 2, 241, true},
+        {"LevelOffsetEasy", 2, 242, true},
+        {"OutUnitEasy", 2, 249, true},
+        {"ConfigurationType", 2, 248, true},
+        {"MeasuredActualLevelEasy", 2, 247, false},
+        {"LevelMeasurementDensityEasy", 2, 246, true},
+        {"DownloadOverwriteSelection", 0, 107, true},
+        {"Pressure1InputInversion", 2, 207, true},
+        {"StatusLocking", 0, 108, false},
+        {"ConfigurationCounter", 0, 74, false},
+        {"Message", 0, 37, true},
+        {"MinSpan", 2, 29, false},
+        {"MaxTurnDown", 2, 136, true},
+    };
+    const auto dataItems = [](const CDDDataItemList* list) {
+        Names names;
+        if (!list) return Names{"no list"};
+        for (const CDDDataItem& d : list->items()) {
+            EXPECT_EQ(d.getKind(), eDDDataItemVariable);
+            EXPECT_EQ(d.getMask(), 0);
+            names.push_back(d.reference().getDefinition()->getName().str());
+        }
+        return names;
+    };
+    std::size_t commands = 0;
+    for (const Address& a : addresses) {
+        const int32_t id = dtm::itemIdOf(a.variable);
+        ASSERT_GE(id, 681) << a.variable;
+        ASSERT_LE(id, 780) << a.variable;
+        for (const bool write : {false, true}) {
+            const std::string name = std::string(write ? "write_" : "read_") + a.variable;
+            SCOPED_TRACE(name);
+            if (write && !a.written) {
+                EXPECT_EQ(dtm::itemIdOf(name), 0);
+                continue;
+            }
+            const dtm::CatalogRow* row = dtm::findItem(id + (write ? 2 : 1));
+            ASSERT_TRUE(row && row->kind == eDDCommand && row->name == name);
+            auto object = item(name);
+            shell().clearCalls();
+            EXPECT_EQ(calc().calculateAttributes05(kContext, object.get()), object.get());
+            const auto* command = dynamic_cast<const CDDCommand*>(object.get());
+            ASSERT_NE(command, nullptr);
+            ++commands;
+            EXPECT_TRUE(command->getAttributesAvailable());
+            EXPECT_TRUE(shell().calls().empty());
+            EXPECT_EQ(command->getOperation(), write ? eDDOperationWrite : eDDOperationRead);
+            ASSERT_TRUE(command->getSlot() && command->getIndex());
+            EXPECT_EQ(command->getSlot()->getSlot(), a.slot);
+            EXPECT_EQ(command->getIndex()->getIndex(), a.index);
+            ASSERT_TRUE(command->getTransactionSet() && command->getTransactionSet()->GetCount() == 1);
+            const CDDTransaction& transaction = command->getTransactionSet()->GetAt(0);
+            EXPECT_EQ(transaction.getNumber(), 0);
+            EXPECT_EQ(dataItems(transaction.getRequest()), write ? Names{a.variable} : Names{});
+            EXPECT_EQ(dataItems(transaction.getReply()), write ? Names{} : Names{a.variable});
+        }
+    }
+    // Every command of the range is one of them.
+    std::size_t inRange = 0;
+    for (int32_t id = 681; id <= 780; ++id)
+        if (const dtm::CatalogRow* row = dtm::findItem(id); row && row->kind == eDDCommand) ++inRange;
+    EXPECT_EQ(commands, 61u);
+    EXPECT_EQ(inRange, 61u);
+}
+
 }  // namespace

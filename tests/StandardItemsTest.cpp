@@ -1,15 +1,20 @@
 // The block standard parameters and bus items as the shell receives them:
 // every variable's attributes, write access by lock state, the alarm limits'
 // ranges from their neighbours' values, the ranges over the output-scale
-// unit, the PA unit list, the tag-description post-edit method and the
-// member order of the record commands.
+// unit, the PA unit list, the tag-description post-edit method (also run
+// through ddshell), and the commands: the member order of the record
+// commands and every command's data items against the transaction sets the
+// catalogue registers.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <cfloat>
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -491,6 +496,26 @@ TEST_F(StandardItemsTest, PostEditMethodCopiesTheTagIntoItsShadow) {
     }
 }
 
+TEST(StandardItemsDdshell, RunningThePostEditMethodCopiesTheTag) {
+    const std::string command = std::string(DDSHELL_PATH) +
+                                " run post_edit_PaPbTagDesc --value 'PaPbTagDesc=TANK 7 LEVEL'"
+                                " --value phys_tag_desc=OLD --start-argument 3 --json 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const auto run = nlohmann::json::parse(out);
+    EXPECT_EQ(run["result"], 0);
+    EXPECT_EQ(run["values"], nlohmann::json({{"phys_tag_desc", "TANK 7 LEVEL"}}));
+    EXPECT_EQ(run["calls"], nlohmann::json::parse(R"([["createMethodRuntime", "0"],
+        ["beginMethod", "0", "post_edit_PaPbTagDesc", "3"], ["assignVariable", "phys_tag_desc", "PaPbTagDesc"],
+        ["commitValues"], ["endMethod"], ["delete"]])"));
+    EXPECT_EQ(run["messages"], nlohmann::json::array());
+}
+
 // A shell whose runtime aborts the method when a value is copied.
 class AbortingRuntime : public refshell::MethodRuntime {
 public:
@@ -580,6 +605,91 @@ TEST_F(StandardItemsTest, RecordCommandsCarryTheirMembersInFieldOrder) {
             EXPECT_EQ(dataItems(transaction.getReply()), write ? Names{} : r.members);
         }
     }
+}
+
+bool inRanges(int32_t id) { return (id >= 781 && id <= 894) || (id >= 936 && id <= 973); }
+
+// The record commands are the commands of the ranges that are not named
+// after a variable.
+bool isRecordCommand(const refshell::ReferenceShell& shell, const std::string& command) {
+    const CDDObject* target = shell.object(command.substr(command.find('_') + 1));
+    return !target || target->getcDefinition()->getKind() != eDDVariable;
+}
+
+Names definitionNames(const std::optional<std::vector<CDDDefinition>>& set) {
+    Names names;
+    if (set)
+        for (const CDDDefinition& d : *set) names.push_back(d.getName().str());
+    return names;
+}
+
+TEST_F(StandardItemsTest, CommandsTransferWhatTheCatalogueRegisters) {
+    std::size_t commands = 0, records = 0;
+    for (const auto& registered : shell().objects()) {
+        const CDDDefinition& definition = *registered->getcDefinition();
+        if (definition.getKind() != eDDCommand || !inRanges(definition.getID())) continue;
+        const std::string name = definition.getName().str();
+        SCOPED_TRACE(name);
+        ++commands;
+        const bool write = name.rfind("write_", 0) == 0;
+        auto object = item(name);
+        ASSERT_EQ(calc().calculateAttributes07(3, object.get()), object.get());
+        const auto& command = dynamic_cast<const CDDCommand&>(*object);
+        EXPECT_TRUE(command.getAttributesAvailable());
+        EXPECT_EQ(command.getOperation(), write ? eDDOperationWrite : eDDOperationRead);
+        ASSERT_TRUE(command.getSlot() && command.getIndex() && command.getTransactionSet());
+        ASSERT_EQ(command.getTransactionSet()->GetCount(), 1);
+        const CDDTransaction& transaction = command.getTransactionSet()->GetAt(0);
+        EXPECT_EQ(transaction.getNumber(), 0);
+        ASSERT_TRUE(transaction.getRequest() && transaction.getReply());
+        for (const CDDDataItemList* list : {transaction.getRequest(), transaction.getReply()}) {
+            for (const CDDDataItem& data : list->items()) {
+                EXPECT_EQ(data.getKind(), std::optional(eDDDataItemVariable));
+                EXPECT_EQ(data.getMask(), std::optional<int32_t>(0));
+            }
+        }
+        const refshell::TransactionSets* sets = shell().transactionSetsOf(name);
+        ASSERT_TRUE(sets);
+        EXPECT_EQ(sets->number, 0);
+        const Names request = dataItems(transaction.getRequest()), reply = dataItems(transaction.getReply());
+        EXPECT_EQ(definitionNames(sets->request), request);
+        EXPECT_EQ(definitionNames(sets->reply), reply);
+        EXPECT_TRUE((write ? reply : request).empty());
+        EXPECT_EQ((write ? request : reply).size() > 1, isRecordCommand(shell(), name)) << "a variable command carries its one variable";
+        if (isRecordCommand(shell(), name)) ++records;
+        else EXPECT_EQ(write ? request : reply, Names{name.substr(name.find('_') + 1)});
+    }
+    EXPECT_EQ(commands, 110u);
+    EXPECT_EQ(records, 38u);
+}
+
+// A record member travels with its record's commands alone; the trimmed
+// value's status also with the diagnostic shadow read.
+TEST_F(StandardItemsTest, RecordMembersTravelOnlyWithTheirRecord) {
+    std::map<std::string, std::set<std::string>> carriers;
+    for (const refshell::TransactionSets& sets : shell().transactionSets()) {
+        for (const Names& names : {definitionNames(sets.request), definitionNames(sets.reply)})
+            for (const std::string& member : names) carriers[member].insert(sets.command.getName().str());
+    }
+    std::size_t members = 0;
+    for (const refshell::TransactionSets& sets : shell().transactionSets()) {
+        const std::string name = sets.command.getName().str();
+        if (!inRanges(sets.command.getID()) || !isRecordCommand(shell(), name)) continue;
+        const std::string record = name.substr(name.find('_') + 1);
+        for (const Names& names : {definitionNames(sets.request), definitionNames(sets.reply)}) {
+            for (const std::string& member : names) {
+                SCOPED_TRACE(name + " " + member);
+                ++members;
+                std::set<std::string> expected;
+                for (const std::string& command : {"read_" + record, "write_" + record})
+                    if (shell().object(command)) expected.insert(command);
+                if (member == "PaTbTrimmedValueStatus") expected.insert("read_PaTbTrimmedValue_DIAG");
+                EXPECT_EQ(carriers[member], expected);
+                EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a repeated member";
+            }
+        }
+    }
+    EXPECT_GT(members, 38u);
 }
 
 }  // namespace

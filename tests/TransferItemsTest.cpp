@@ -466,6 +466,64 @@ TEST_F(TransferItemsRunTest, DownloadWithTheSwitchOnNeverOpensTheLock) {
     EXPECT_TRUE(shell().deviceValue("PaPbTagDesc") != shell().value("PaPbTagDesc"));
 }
 
+// A linearised level table: the table status runs through the download, and
+// when a table point fails the abort method puts selection and mode back
+// before the lock is restored all the same.
+TEST_F(TransferItemsRunTest, LinearisedLevelDownloadFramesTheTableBetweenTheLockSteps) {
+    const auto statuses = [] {
+        std::vector<int> out;
+        for (const refshell::Call& call : shell().runtimeCalls())
+            if (call.operation == "assignLong" && call.arguments.at(0) == "StatusCallback_00")
+                out.push_back(std::stoi(call.arguments.at(1)));
+        return out;
+    };
+    // The methods run, in order (a registered abort method runs inside the
+    // method that aborts).
+    const auto methods = [] {
+        Names out;
+        for (const refshell::Call& call : shell().runtimeCalls())
+            if (call.operation == "beginMethod") out.push_back(call.arguments.at(1));
+        return out;
+    };
+    struct Case {
+        const char* failing;  // a table point write that fails, or none
+        std::vector<int> statuses;
+        Names methods;
+    };
+    const auto sequence = [](std::initializer_list<const char*> last) {
+        Names out{"method_Check_HW_Lock", "method_Backup_Locking_Code", "method_Unlock_before_writing_to_device",
+                  "method_pre_download", "method_post_download"};
+        out.insert(out.end(), last.begin(), last.end());
+        return out;
+    };
+    const Case cases[] = {
+        {nullptr, {0, 15, 16, 17, 19, 20, 18}, sequence({"method_Restore_Locking_Code"})},
+        {"write_XYValue05_00_00", {0, 15, 16, 17, 21},
+         sequence({"abort_method_post_download", "method_Restore_Locking_Code"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing ? c.failing : "all written");
+        deviceLocked();
+        for (const NamedValue& v : std::initializer_list<NamedValue>{{"OperatingMode", 1},
+                                                                     {"ConfigurationType", 0},
+                                                                     {"LevelType", 1},
+                                                                     {"LinearizationTableSelection", 0},
+                                                                     {"LinearisationTableMode", 1}}) {
+            shell().setValue(v.name, v.value);
+            shell().setDeviceValue(v.name, v.value);
+        }
+        if (c.failing) shell().failCommand(c.failing);
+        ASSERT_TRUE(download());
+        EXPECT_EQ(statuses(), c.statuses);
+        EXPECT_EQ(methods(), c.methods);
+        // Selection and mode are back in the device, the lock closed again.
+        EXPECT_TRUE(shell().deviceValue("LinearizationTableSelection") == CDDCommonVariant(0));
+        EXPECT_TRUE(shell().deviceValue("LinearisationTableMode") == CDDCommonVariant(1));
+        EXPECT_TRUE(shell().deviceValue("SWLock") == CDDCommonVariant(1234));
+        EXPECT_TRUE(shell().value("StatusLocking") == CDDCommonVariant(2));
+    }
+}
+
 TEST_F(TransferItemsRunTest, UploadReadsTheListBackAndEndsTheTableStatus) {
     deviceLocked();
     shell().setDeviceValue("PaPbTagDesc", "TANK 9");
