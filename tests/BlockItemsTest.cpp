@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -107,10 +108,17 @@ Attrs attributes(const CDDVariable& v) {
     }
     a["enums"] = values.empty() ? "-" : values;
     a["enumTexts"] = texts.empty() ? "-" : texts;
+    // A bit's method definition shows as "empty method" when it names no
+    // item, else by its id and name.
     std::string bits;
-    for (const CDDBitEnumerator& b : t->bitEnumerators().items())
+    for (const CDDBitEnumerator& b : t->bitEnumerators().items()) {
+        std::string method;
+        if (const auto& m = b.getMethod())
+            method = *m == CDDDefinition() ? " / empty method"
+                                           : " / method " + std::to_string(m->getID()) + " " + m->getName().str();
         bits += "[" + std::to_string(b.getValue()) + " " + b.getDescription().str() + " / " + b.getHelp().str() +
-                (b.getMethod() ? " / method" : "") + "]";
+                method + "]";
+    }
     a["bits"] = bits.empty() ? "-" : bits;
     return a;
 }
@@ -454,8 +462,8 @@ TEST_F(BlockItemsTest, ModesOfferTheirModeTextsAndPermittedModesAreNumbers) {
 
 TEST_F(BlockItemsTest, AlarmSummariesCarryTheNoAlarmAndModificationBits) {
     const std::string bits =
-        "[0 |en|No Alarm|de|Kein Alarm|es|No alarma|it|Nessun allarme|nl|No Alarm|fr|Pas d alarme /  / method]"
-        "[32768 |en|Modification|de|\xC4nderung|es|Modificaci\xF3n|it|Modifica|nl|Modification|fr|Modification /  / method]";
+        "[0 |en|No Alarm|de|Kein Alarm|es|No alarma|it|Nessun allarme|nl|No Alarm|fr|Pas d alarme /  / empty method]"
+        "[32768 |en|Modification|de|\xC4nderung|es|Modificaci\xF3n|it|Modifica|nl|Modification|fr|Modification /  / empty method]";
     const std::map<std::string, std::string> words = {
         {"Current", "|en|CURRENT|de|CURRENT|es|CORRIENTE|it|CURRENT|nl|CURRENT|fr|COURANT"},
         {"Unacknowledged", "|en|UNACKNOWLEDGED|de|UNACKNOWLEDGED|es|NO RECONOCIDO|it|UNACKNOWLEDGED|nl|UNACKNOWLEDGED|fr|NON RECONNU"},
@@ -680,13 +688,15 @@ protected:
     class ScriptedShell : public refshell::ReferenceShell {
     public:
         std::map<std::string, std::deque<CDDCommonVariant>> script;
+        std::set<std::string> absent;  // items asked for but answered without a value
         CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
             auto it = script.find(item.getName().str());
             if (it != script.end() && !it->second.empty()) {
                 setValue(it->first, it->second.front());
                 it->second.pop_front();
             }
-            return ReferenceShell::getItemValue(context, item);
+            std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
+            return absent.count(item.getName().str()) ? nullptr : value.release();
         }
     };
 
@@ -740,6 +750,41 @@ TEST_F(BlockItemsChangingValuesTest, EachRunAndEachBoundUsesItsOwnLookup) {
     EXPECT_FALSE(batch->getHandling(eDDHandlingWrite));
     EXPECT_TRUE(batch->getHandling(eDDHandlingRead));
     EXPECT_EQ(shell.lookups(), (Names{kSL, kSL}));
+}
+
+// A shell that answers a lookup without a value: the test it serves fails
+// (no write handling, "%G", the else bounds), and every lookup is still made.
+TEST_F(BlockItemsChangingValuesTest, ALookupWithoutAValueMatchesNothing) {
+    shell.absent = {kSL, kDP, kOSU, kDMF, kPU, kTU};
+    const auto range = [](const CDDVariable& v) {
+        return describe(v.getTypeInfo()->getMinValues().at(0)) + " to " + describe(v.getTypeInfo()->getMaxValues().at(0));
+    };
+
+    auto batch = request("PaAiBatchBatchId");
+    EXPECT_FALSE(batch->getHandling(eDDHandlingWrite));
+    EXPECT_TRUE(batch->getHandling(eDDHandlingRead));
+    EXPECT_EQ(shell.lookups(), (Names{kSL, kSL}));
+
+    auto out = request("PaAiOutValue");
+    EXPECT_EQ(out->getTypeInfo()->getEditFormat()->str(), "%G");
+    EXPECT_EQ(out->getTypeInfo()->getDisplayFormat()->str(), "%G");
+    EXPECT_EQ(range(*out), dbl(-1e8) + " to " + dbl(1e8));
+    EXPECT_EQ(shell.lookups(), (Names(12, kDP) + Names{kOSU, kOSU}));
+
+    auto scale = request("PaAiPvScale100");
+    EXPECT_FALSE(scale->getHandling(eDDHandlingWrite));
+    EXPECT_EQ(scale->getTypeInfo()->getEditFormat()->str(), "%G");
+    EXPECT_EQ(range(*scale), dbl(-1e10) + " to " + dbl(1e10));
+    EXPECT_EQ(shell.lookups(), (Names{kSL, kSL} + Names(12, kDMF) + Names{kPU, kPU}));
+
+    auto temperature = request("Temperature3Min");
+    EXPECT_EQ(range(*temperature), dbl(-1e10) + " to " + dbl(1e10));
+    EXPECT_EQ(shell.lookups(), (Names{kTU, kTU}));
+
+    auto limit = request("PaAiOutScaleEu0Percent");
+    EXPECT_EQ(limit->getTypeInfo()->getDisplayFormat()->str(), "%G");
+    EXPECT_EQ(range(*limit), dbl(-1e10) + " to " + dbl(1e10));
+    EXPECT_EQ(shell.lookups(), (Names{kSL, kSL} + Names(12, kDP) + Names{kOSU, kOSU}));
 }
 
 }  // namespace
