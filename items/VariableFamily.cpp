@@ -302,17 +302,18 @@ private:
 
     void setActions() {
         for (const CompiledVariable::List& list : m_compiled.actions) {
-            auto* definitions = new CDDDefinitionList;
+            // Held until the variable takes it: a lookup may throw meanwhile.
+            auto definitions = std::make_unique<CDDDefinitionList>();
             for (const CompiledVariable::Group& group : list.groups) {
                 const bool held = !group.when || holds(*group.when);
                 for (MethodId method : held ? group.group->then : group.group->otherwise)
                     definitions->Add(*m_calc.definition(method.id), -1, -1);
             }
             switch (list.list) {
-                case ActionList::PreEdit: m_variable.setPreEditActions(definitions); break;
-                case ActionList::PostEdit: m_variable.setPostEditActions(definitions); break;
-                case ActionList::PostRead: m_variable.setPostReadActions(definitions); break;
-                case ActionList::PostWrite: m_variable.setPostWriteActions(definitions); break;
+                case ActionList::PreEdit: m_variable.setPreEditActions(definitions.release()); break;
+                case ActionList::PostEdit: m_variable.setPostEditActions(definitions.release()); break;
+                case ActionList::PostRead: m_variable.setPostReadActions(definitions.release()); break;
+                case ActionList::PostWrite: m_variable.setPostWriteActions(definitions.release()); break;
             }
         }
     }

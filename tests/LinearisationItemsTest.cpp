@@ -1,13 +1,17 @@
 // Attributes of the linearisation table items as the shell receives them: the
 // 64 table points and the two axis variables with their ranges and lookups,
 // the working variables, the collection tree, the point arrays, the editor
-// menu and the attributes of the table methods.
+// menu and the attributes of the table methods; and the runs of the table
+// methods through the simulated device, every send failing in turn, and of
+// the edit methods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -17,6 +21,16 @@
 
 #include "ShellFixture.h"
 #include "core/Catalog.h"
+
+namespace refshell {
+
+// A recorded call as text, for readable failures.
+[[maybe_unused]] static void PrintTo(const Call& call, std::ostream* os) {
+    *os << call.operation;
+    for (const std::string& argument : call.arguments) *os << " " << argument;
+}
+
+}  // namespace refshell
 
 namespace {
 
@@ -549,6 +563,738 @@ TEST_F(LinearisationItemsTest, MethodAttributes) {
         EXPECT_EQ(method->getAccess(), c.access);
         EXPECT_EQ(method->getValidity(), true);
         EXPECT_TRUE(shell().lookups().empty());
+    }
+}
+
+// --- Method runs through the simulated device --------------------------------
+
+using Calls = std::vector<refshell::Call>;
+
+Calls operator+(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Names operator+(Names a, const Names& b) { return concat(std::move(a), b); }
+// The runtime calls of the statements, as short-hands.
+Calls assignLong(const std::string& item, int64_t value) { return {{"assignLong", {item, std::to_string(value)}}}; }
+Calls assignInt(const std::string& item, int value) { return {{"assignInt", {item, std::to_string(value)}}}; }
+Calls copy(const std::string& destination, const std::string& source) {
+    return {{"assignVariable", {destination, source}}};
+}
+Calls getInt(std::initializer_list<const char*> items) {
+    Calls calls;
+    for (const char* item : items) calls.push_back({"getIntValue", {item}});
+    return calls;
+}
+Calls getLong(const std::string& item) { return {{"getLongValue", {item}}}; }
+Calls read(const std::string& command) { return {{"sendReadCommand", {command}}, {"lastCommandFailed", {}}}; }
+Calls write(const std::string& command) { return {{"sendWriteCommand", {command}}, {"lastCommandFailed", {}}}; }
+const Calls commit{{"commitValues", {}}};
+
+std::string pointCommand(const char* direction, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s_XYValue%02d_00_00", direction, n);
+    return text;
+}
+
+// The device's table before a read, and the table the editor then writes.
+CDDCommonVariant deviceX(int n) { return CDDCommonVariant(10.0 * n - 5.0); }
+CDDCommonVariant deviceY(int n) { return CDDCommonVariant(0.5 * n * n); }
+CDDCommonVariant editedX(int n) { return CDDCommonVariant(10.0 * n + 2.5); }
+
+constexpr int kStartArgument = 5;
+
+class LinearisationMethodsTest : public ShellTest {
+protected:
+    // Values the shell and the device hold alike.
+    static void both(const std::vector<NamedValue>& values) {
+        for (const NamedValue& v : values) {
+            shell().setValue(v.name, v.value);
+            shell().setDeviceValue(v.name, v.value);
+        }
+    }
+    static int run(const std::string& method, bool continueOnFailure = false) {
+        auto object = item(method);
+        firstCall() = shell().runtimeCalls().size();
+        return calc().executeMethod(kContext, object.get(), kStartArgument, continueOnFailure);
+    }
+    static std::size_t& firstCall() {
+        static std::size_t first = 0;
+        return first;
+    }
+    // The runtime calls of the last run, those of the abort methods that the
+    // runtime ran inside it included.
+    static Calls runCalls() {
+        const Calls& all = shell().runtimeCalls();
+        return Calls(all.begin() + static_cast<std::ptrdiff_t>(std::min(firstCall(), all.size())), all.end());
+    }
+    // The runtime calls of the run itself, without those of the abort methods.
+    static Calls ownCalls() {
+        Calls calls;
+        int depth = 0;
+        for (const refshell::Call& call : runCalls()) {
+            if (call.operation == "beginMethod") ++depth;
+            if (depth == 1) calls.push_back(call);
+            if (call.operation == "delete") --depth;
+        }
+        return calls;
+    }
+    // The abort methods the runtime ran.
+    static Names abortMethodsRun() {
+        Names names;
+        int depth = 0;
+        for (const refshell::Call& call : runCalls()) {
+            if (call.operation == "beginMethod" && ++depth == 2) names.push_back(call.arguments.at(1));
+            if (call.operation == "delete") --depth;
+        }
+        return names;
+    }
+    static Names sends() {
+        Names names;
+        for (const refshell::Call& call : ownCalls())
+            if (call.operation == "sendReadCommand" || call.operation == "sendWriteCommand")
+                names.push_back(call.arguments.at(0));
+        return names;
+    }
+    // The values the run itself assigned to an item, in order.
+    static Names assigned(const std::string& item) {
+        Names values;
+        for (const refshell::Call& call : ownCalls())
+            if ((call.operation == "assignLong" || call.operation == "assignInt") && call.arguments.at(0) == item)
+                values.push_back(call.arguments.at(1));
+        return values;
+    }
+    static Calls framed(const std::string& method, const Calls& statements) {
+        return Calls{{"beginMethod", {std::to_string(kContext), method, std::to_string(kStartArgument)}}} +
+               statements + Calls{{"endMethod", {}}, {"delete", {}}};
+    }
+    static bool holds(const std::string& item, const CDDCommonVariant& value) {
+        return shell().value(item) == value && shell().value(item).getType() == value.getType();
+    }
+    static bool deviceHolds(const std::string& item, const CDDCommonVariant& value) {
+        return shell().deviceValue(item) == value;
+    }
+    static void deviceTable() {
+        for (int n = 0; n < 32; ++n) {
+            shell().setDeviceValue(pointName('X', n), deviceX(n));
+            shell().setDeviceValue(pointName('Y', n), deviceY(n));
+        }
+    }
+    // A device set up for a table write: switch off, locked with the code
+    // 1234, the measured table shown in semiautomatic mode; the shell holds
+    // what it last read.
+    static void lockedDevice(bool edited = true) {
+        both({{"SwitchStatus", 0}, {"SWLock", 1234}, {"SWLock_DIAGNOSTIC", 1234}, {"LinearizationTableSelection", 0},
+              {"LinearisationTableMode", 1}, {"ValidateLinearisationTable", 0}, {"LevelTankDescription", "TANK 7"}});
+        deviceTable();
+        if (edited) editTable();
+    }
+    // The editor's change: new X values.
+    static void editTable() {
+        for (int n = 0; n < 32; ++n) shell().setValue(pointName('X', n), editedX(n));
+    }
+    // Lock code, table selection and mode as the device held them before.
+    static void expectDeviceAsBefore() {
+        EXPECT_TRUE(deviceHolds("SWLock", 1234)) << "lock " << describe(shell().deviceValue("SWLock"));
+        EXPECT_TRUE(deviceHolds("LinearizationTableSelection", 0));
+        EXPECT_TRUE(deviceHolds("LinearisationTableMode", 1));
+    }
+};
+
+// --- Table read ---
+
+TEST_F(LinearisationMethodsTest, ReadTableBringsTheConfigurationItsUnitsAndEveryPoint) {
+    // Height linearised with mass: the mass unit and then the height unit,
+    // both the user unit (0), so each with its scale and text.
+    both({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2}, {"MeasurandCombined", 1},
+          {"LevelAdjustMode", 0}, {"MassUnit", 0}, {"HeightUnit", 0}, {"Pressure1Unit", 1138}});
+    deviceTable();
+    EXPECT_EQ(run("ReadTableFromDevice_00"), 0);
+
+    const auto om_ct_lt = getInt({"OperatingMode", "ConfigurationType", "LevelType"});
+    Calls points;
+    for (int n = 0; n < 32; ++n) points = points + read(pointCommand("read", n)) + assignLong("ProgressCallback_00", n + 1) + commit;
+    const Calls expected =
+        assignLong("StatusCallback_00", 0) + commit + assignLong("StatusCallback_00", 7) + commit +
+        assignLong("ProgressCallback_00", 0) + commit +
+        Calls{{"addAbortMethod", {"abort_ReadTableFromDevice_00"}}} +
+        // Linearised: each term read again from its start.
+        om_ct_lt + om_ct_lt + read("read_LevelTankDescription") +
+        om_ct_lt + read("read_MeasurandCombined") + om_ct_lt +
+        getInt({"OperatingMode"}) + read("read_LevelType") +
+        // Mass: its third term holds; the user unit tested first in each term.
+        om_ct_lt + om_ct_lt + om_ct_lt + getInt({"MeasurandCombined"}) + read("read_MassUnit") +
+        getInt({"MassUnit", "ConfigurationType", "OperatingMode", "LevelType"}) +
+        getInt({"MassUnit", "ConfigurationType", "OperatingMode", "LevelType"}) +
+        getInt({"MassUnit", "ConfigurationType", "OperatingMode", "LevelType", "MeasurandCombined"}) +
+        read("read_MassUnitScale") + read("read_MassUnitText") +
+        // Volume: no term holds.
+        om_ct_lt + om_ct_lt + om_ct_lt + getInt({"MeasurandCombined"}) + om_ct_lt + getInt({"MeasurandCombined"}) +
+        // First height condition: its fourth term holds.
+        om_ct_lt + om_ct_lt + om_ct_lt + getInt({"MeasurandCombined"}) + om_ct_lt + getInt({"MeasurandCombined"}) +
+        read("read_HeightUnit") +
+        getInt({"HeightUnit", "OperatingMode", "ConfigurationType", "LevelType"}) +
+        getInt({"HeightUnit", "OperatingMode", "ConfigurationType", "LevelType"}) +
+        getInt({"HeightUnit", "OperatingMode", "ConfigurationType", "LevelType", "MeasurandCombined"}) +
+        getInt({"HeightUnit", "OperatingMode", "ConfigurationType", "LevelType", "MeasurandCombined"}) +
+        read("read_HeightUnitScale") + read("read_HeightUnitText") +
+        // Second height condition: none of its four terms.
+        om_ct_lt + getInt({"MeasurandCombined"}) + om_ct_lt + getInt({"MeasurandCombined"}) + om_ct_lt +
+        getInt({"MeasurandCombined"}) + om_ct_lt + getInt({"MeasurandCombined"}) +
+        read("read_Pressure1Unit") + getInt({"Pressure1Unit"}) + points +
+        Calls{{"removeAbortMethod", {"abort_ReadTableFromDevice_00"}}} + assignLong("StatusCallback_00", 8) +
+        assignLong("ProgressCallback_00", 0) + commit;
+    EXPECT_EQ(runCalls(), framed("ReadTableFromDevice_00", expected));
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_TRUE(holds(pointName('X', n), deviceX(n))) << n;
+        EXPECT_TRUE(holds(pointName('Y', n), deviceY(n))) << n;
+    }
+    EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(8)));
+    EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+}
+
+TEST_F(LinearisationMethodsTest, ReadTableReadsTheUnitsTheMeasurandCallsFor) {
+    struct Case {
+        const char* what;
+        std::vector<NamedValue> values;  // the shell's and the device's
+        Names reads;                     // before the points
+    };
+    const NamedValue level{"OperatingMode", 1}, standard{"ConfigurationType", 0};
+    const Names pressure{"read_Pressure1Unit"};
+    const Case cases[] = {
+        {"pressure mode", {{"OperatingMode", 0}, standard, {"LevelType", 2}}, pressure},
+        {"easy configuration", {level, {"ConfigurationType", 2}, {"LevelType", 2}}, {"read_LevelType", "read_Pressure1Unit"}},
+        {"linear, height", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 0}},
+         {"read_LevelType", "read_HeightUnit", "read_Pressure1Unit"}},
+        {"linear, volume", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 1}},
+         {"read_LevelType", "read_VolumeUnit", "read_Pressure1Unit"}},
+        {"linear, % dry", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 3}, {"LevelAdjustMode", 1}},
+         {"read_LevelType", "read_HeightUnit", "read_Pressure1Unit"}},
+        {"linear, % wet", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 3}, {"LevelAdjustMode", 0}},
+         {"read_LevelType", "read_Pressure1Unit"}},
+        {"linear, mass", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 128}},
+         {"read_LevelType", "read_MassUnit", "read_Pressure1Unit"}},
+        {"pressure linearised, volume", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 0}},
+         {"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_VolumeUnit",
+          "read_Pressure1Unit"}},
+        {"pressure linearised, mass", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 1}},
+         {"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_MassUnit",
+          "read_Pressure1Unit"}},
+        {"pressure linearised, %", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 2}},
+         {"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_Pressure1Unit"}},
+        {"height linearised, volume", {level, standard, {"LevelType", 2}, {"MeasurandCombined", 0}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_VolumeUnit",
+          "read_HeightUnit", "read_Pressure1Unit"}},
+        {"height linearised, %", {level, standard, {"LevelType", 2}, {"MeasurandCombined", 2}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_HeightUnit",
+          "read_Pressure1Unit"}},
+        {"height linearised, % height and volume, dry",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 3}, {"LevelAdjustMode", 1}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_VolumeUnit",
+          "read_HeightUnit", "read_Pressure1Unit"}},
+        {"height linearised, % height and volume, wet",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 3}, {"LevelAdjustMode", 0}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_VolumeUnit",
+          "read_Pressure1Unit"}},
+        {"height linearised, % height and mass, dry",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 4}, {"LevelAdjustMode", 1}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_MassUnit",
+          "read_HeightUnit", "read_Pressure1Unit"}},
+        {"height linearised, % height and mass, wet",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 4}, {"LevelAdjustMode", 0}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_MassUnit",
+          "read_Pressure1Unit"}},
+        {"height linearised, % and %, dry",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 5}, {"LevelAdjustMode", 1}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_HeightUnit",
+          "read_Pressure1Unit"}},
+        {"height linearised, % and %, wet",
+         {level, standard, {"LevelType", 2}, {"MeasurandCombined", 5}, {"LevelAdjustMode", 0}},
+         {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_Pressure1Unit"}},
+        {"the user pressure unit", {{"OperatingMode", 0}, {"Pressure1Unit", 0}},
+         {"read_Pressure1Unit", "read_Pressure1UnitScale", "read_Pressure1UnitText"}},
+        {"the user volume unit", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 0}, {"VolumeUnit", 0}},
+         {"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_VolumeUnit",
+          "read_VolumeUnitScale", "read_VolumeUnitText", "read_Pressure1Unit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell().reset();
+        both(c.values);
+        run("ReadTableFromDevice_00");
+        Names reads = sends();
+        ASSERT_EQ(reads.size(), c.reads.size() + 32);
+        EXPECT_EQ(Names(reads.begin(), reads.end() - 32), c.reads);
+        EXPECT_EQ(reads.back(), "read_XYValue31_00_00");
+    }
+    // The linearised tests before the level type's read follow the shell's
+    // value, the unit tests after it the device's.
+    shell().reset();
+    both({level, standard, {"MeasurandLinearized", 1}, {"MeasurandCombined", 1}});
+    shell().setValue("LevelType", 1);
+    shell().setDeviceValue("LevelType", 2);
+    run("ReadTableFromDevice_00");
+    const Names reads = sends();
+    EXPECT_EQ(Names(reads.begin(), reads.begin() + 6),
+              (Names{"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_MassUnit",
+                     "read_HeightUnit", "read_Pressure1Unit"}));
+}
+
+// Every send failing in turn: without continue-on-failure the read stops
+// there with the status and the points read so far, and the runtime runs the
+// abort method, which reports the table invalid; with it, every send is made
+// and the read ends as a complete one.
+TEST_F(LinearisationMethodsTest, ReadTableStopsAtAFailedSendUnlessToldToContinue) {
+    const std::vector<NamedValue> configuration{{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2},
+                                                {"MeasurandCombined", 1}, {"MassUnit", 0}, {"HeightUnit", 0},
+                                                {"Pressure1Unit", 0}};
+    both(configuration);
+    run("ReadTableFromDevice_00");
+    const Names complete = sends();
+    ASSERT_EQ(complete.size(), 12u + 32u);
+    for (std::size_t failing = 0; failing < complete.size(); ++failing) {
+        for (const bool continueOnFailure : {false, true}) {
+            SCOPED_TRACE(complete[failing] + (continueOnFailure ? ", continuing" : ""));
+            shell().reset();
+            both(configuration);
+            shell().failCommand(complete[failing]);
+            const int result = run("ReadTableFromDevice_00", continueOnFailure);
+            const Names status = assigned("StatusCallback_00");
+            const Names progress = assigned("ProgressCallback_00");
+            if (continueOnFailure) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(sends(), complete);
+                EXPECT_EQ(status, (Names{"0", "7", "8"}));
+                EXPECT_EQ(progress.size(), 34u);
+                EXPECT_TRUE(abortMethodsRun().empty());
+                EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(8)));
+                continue;
+            }
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(sends(), Names(complete.begin(), complete.begin() + static_cast<std::ptrdiff_t>(failing) + 1));
+            const std::size_t pointsRead = failing < 12 ? 0 : failing - 12;
+            EXPECT_EQ(status, (Names{"0", "7"}));
+            EXPECT_EQ(progress.back(), std::to_string(pointsRead));
+            const Calls own = ownCalls();
+            EXPECT_EQ(Calls(own.end() - 6, own.end()),
+                      (Calls{{"sendReadCommand", {complete[failing]}}, {"lastCommandFailed", {}},
+                             {"reportCommandFailure", {"0"}}, {"abortMethod", {"-2"}}, {"endMethod", {}},
+                             {"delete", {}}}));
+            EXPECT_EQ(abortMethodsRun(), Names{"abort_ReadTableFromDevice_00"});
+            EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(21)));
+            EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+        }
+    }
+}
+
+TEST_F(LinearisationMethodsTest, AbortReadTableReportsTheTableInvalid) {
+    EXPECT_EQ(run("abort_ReadTableFromDevice_00"), 0);
+    EXPECT_EQ(runCalls(),
+              framed("abort_ReadTableFromDevice_00",
+                     assignLong("StatusCallback_00", 21) + assignLong("ProgressCallback_00", 0) + commit));
+}
+
+// --- Table write ---
+
+// The sends of a confirmed write: the switch, the lock backup, the selection
+// and mode backups, the unlock, the switch to the editor table and its
+// read-back, the tank description and the points, the activation, and the
+// restore.
+Names confirmedWriteSends() {
+    Names names{"read_SwitchStatus",
+                "read_SWLock_DIAGNOSTIC",
+                "read_LinearizationTableSelection",
+                "read_LinearisationTableMode",
+                "write_SWLock",
+                "read_SWLock",
+                "write_LinearizationTableSelection",
+                "write_LinearisationTableMode",
+                "read_LinearizationTableSelection",
+                "read_LinearisationTableMode",
+                "write_LevelTankDescription"};
+    for (int n = 0; n < 32; ++n) names.push_back(pointCommand("write", n));
+    return names + Names{"write_ValidateLinearisationTable", "write_LinearizationTableSelection",
+                         "write_LinearisationTableMode", "write_SWLock"};
+}
+
+TEST_F(LinearisationMethodsTest, TableReadThenWrittenBackReachesTheDeviceWithTheLockRestored) {
+    lockedDevice(false);
+    both({{"OperatingMode", 0}});
+    ASSERT_EQ(run("ReadTableFromDevice_00"), 0);
+    for (int n = 0; n < 32; ++n) {
+        ASSERT_TRUE(holds(pointName('X', n), deviceX(n))) << n;
+        ASSERT_TRUE(holds(pointName('Y', n), deviceY(n))) << n;
+    }
+    // The editor changes the X values, then writes the table.
+    editTable();
+    ASSERT_EQ(run("WriteTableToDevice_00"), 0);
+
+    Calls points;
+    for (int n = 0; n < 32; ++n)
+        points = points + write(pointCommand("write", n)) + assignLong("ProgressCallback_00", n + 1) + commit;
+    const Calls expected =
+        assignLong("StatusCallback_00", 0) + assignLong("ProgressCallback_00", 0) + commit +
+        assignLong("StatusCallback_00", 9) + commit + read("read_SwitchStatus") + getLong("SwitchStatus") +
+        read("read_SWLock_DIAGNOSTIC") + getLong("SWLock_DIAGNOSTIC") + assignLong("SWLock_BACKUP", 1234) + commit +
+        read("read_LinearizationTableSelection") +
+        copy("LinearizationTableSelection_BACKUP", "LinearizationTableSelection") + commit +
+        read("read_LinearisationTableMode") + copy("LinMode", "LinearisationTableMode") + commit +
+        Calls{{"addAbortMethod", {"abort_WriteTableToDevice_00"}}} + assignLong("SWLock_LOCAL", 8026) + commit +
+        assignLong("SWLock", 8026) + commit + write("write_SWLock") + read("read_SWLock") +
+        assignInt("LinearizationTableSelection", 1) + commit + write("write_LinearizationTableSelection") +
+        assignInt("LinearisationTableMode", 0) + commit + write("write_LinearisationTableMode") +
+        read("read_LinearizationTableSelection") + read("read_LinearisationTableMode") +
+        getInt({"LinearisationTableMode", "LinearizationTableSelection"}) + write("write_LevelTankDescription") +
+        points + assignLong("StatusCallback_00", 19) + commit + assignInt("ValidateLinearisationTable", 1) +
+        write("write_ValidateLinearisationTable") + assignLong("StatusCallback_00", 20) + commit +
+        assignLong("StatusCallback_00", 10) + commit + assignLong("ProgressCallback_00", 0) + commit +
+        copy("LinearizationTableSelection", "LinearizationTableSelection_BACKUP") + commit +
+        write("write_LinearizationTableSelection") + copy("LinearisationTableMode", "LinMode") + commit +
+        write("write_LinearisationTableMode") + getLong("SWLock_BACKUP") + assignLong("SWLock", 1234) + commit +
+        write("write_SWLock") + getLong("SWLock_BACKUP") + assignLong("SWLock_LOCAL", 1234) + commit +
+        Calls{{"removeAbortMethod", {"abort_WriteTableToDevice_00"}}};
+    EXPECT_EQ(runCalls(), framed("WriteTableToDevice_00", expected));
+    EXPECT_EQ(sends(), confirmedWriteSends());
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_TRUE(deviceHolds(pointName('X', n), editedX(n))) << n;
+        EXPECT_TRUE(deviceHolds(pointName('Y', n), deviceY(n))) << n;
+    }
+    EXPECT_TRUE(deviceHolds("LevelTankDescription", "TANK 7"));
+    EXPECT_TRUE(deviceHolds("ValidateLinearisationTable", 1));
+    expectDeviceAsBefore();
+    EXPECT_TRUE(holds("SWLock_LOCAL", CDDCommonVariant::fromLong(1234)));
+    EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(10)));
+    EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+}
+
+TEST_F(LinearisationMethodsTest, WriteTableStopsBeforeTheLockWhenTheSwitchIsOn) {
+    lockedDevice();
+    both({{"SwitchStatus", 1}, {"SWLock_BACKUP", 555}});
+    EXPECT_EQ(run("WriteTableToDevice_00"), -2);
+    EXPECT_EQ(runCalls(),
+              framed("WriteTableToDevice_00",
+                     assignLong("StatusCallback_00", 0) + assignLong("ProgressCallback_00", 0) + commit +
+                         assignLong("StatusCallback_00", 9) + commit + read("read_SwitchStatus") +
+                         getLong("SwitchStatus") + assignLong("StatusCallback_00", 6) + commit +
+                         Calls{{"requestAbort", {}}, {"abortMethod", {"-2"}}}));
+    EXPECT_TRUE(holds("SWLock_BACKUP", 555));
+    expectDeviceAsBefore();
+    for (int n = 0; n < 32; ++n) EXPECT_TRUE(deviceHolds(pointName('X', n), deviceX(n))) << n;
+}
+
+// A device that keeps its mode or its selection (its write fails, and the
+// run goes on): no table data, status 6, and the full restore.
+TEST_F(LinearisationMethodsTest, WriteTableSendsNoPointWhenTheDeviceDoesNotConfirmTheEditorTable) {
+    for (const char* refused : {"write_LinearisationTableMode", "write_LinearizationTableSelection"}) {
+        SCOPED_TRACE(refused);
+        shell().reset();
+        lockedDevice();
+        shell().failCommand(refused);
+        EXPECT_EQ(run("WriteTableToDevice_00", true), 0);
+        const bool modeRefused = std::string(refused) == "write_LinearisationTableMode";
+        Calls confirmation;
+        for (const refshell::Call& call : ownCalls())
+            if (call.operation == "getIntValue") confirmation.push_back(call);
+        // The selection is tested only when the mode reads back manual.
+        EXPECT_EQ(confirmation, modeRefused ? getInt({"LinearisationTableMode"})
+                                            : getInt({"LinearisationTableMode", "LinearizationTableSelection"}));
+        const Names all = confirmedWriteSends();
+        EXPECT_EQ(sends(), Names(all.begin(), all.begin() + 10) + Names(all.end() - 3, all.end()));
+        EXPECT_EQ(assigned("StatusCallback_00"), (Names{"0", "9", "6"}));
+        EXPECT_EQ(assigned("ProgressCallback_00"), Names{"0"});
+        expectDeviceAsBefore();
+        for (int n = 0; n < 32; ++n) EXPECT_TRUE(deviceHolds(pointName('X', n), deviceX(n))) << n;
+    }
+}
+
+// Every send failing in turn. Without continue-on-failure the write stops at
+// the failed send; from the unlock on the runtime then runs the abort method,
+// which puts selection, mode and lock back and reports the table invalid,
+// also where its own writes fail. With continue-on-failure every step runs.
+// Either way the device ends with the lock, selection and mode it had.
+TEST_F(LinearisationMethodsTest, WriteTableLeavesTheDeviceLockedAfterEveryFailedSend) {
+    const Names complete = confirmedWriteSends();
+    const std::size_t unlock = 4;  // the first send that the abort method covers
+    ASSERT_EQ(complete[unlock], "write_SWLock");
+    for (std::size_t failing = 0; failing < complete.size(); ++failing) {
+        // A command sent twice fails the first time.
+        if (std::find(complete.begin(), complete.begin() + static_cast<std::ptrdiff_t>(failing), complete[failing]) !=
+            complete.begin() + static_cast<std::ptrdiff_t>(failing))
+            continue;
+        for (const bool continueOnFailure : {false, true}) {
+            const std::string command = complete[failing];
+            SCOPED_TRACE(command + (continueOnFailure ? ", continuing" : ""));
+            shell().reset();
+            lockedDevice();
+            shell().failCommand(command);
+            const int result = run("WriteTableToDevice_00", continueOnFailure);
+            expectDeviceAsBefore();
+            const Names status = assigned("StatusCallback_00");
+            if (continueOnFailure) {
+                EXPECT_EQ(result, 0);
+                EXPECT_TRUE(abortMethodsRun().empty());
+                const bool refused =
+                    command == "write_LinearizationTableSelection" || command == "write_LinearisationTableMode";
+                EXPECT_EQ(status, refused ? Names({"0", "9", "6"}) : Names({"0", "9", "19", "20", "10"}));
+                if (!refused) {
+                    EXPECT_EQ(sends(), complete);
+                }
+                EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+                continue;
+            }
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(sends(), Names(complete.begin(), complete.begin() + static_cast<std::ptrdiff_t>(failing) + 1));
+            const Calls own = ownCalls();
+            EXPECT_EQ(Calls(own.end() - 4, own.end()),
+                      (Calls{{"reportCommandFailure", {"0"}}, {"abortMethod", {"-2"}}, {"endMethod", {}},
+                             {"delete", {}}}));
+            if (failing < unlock) {
+                // Nothing of the device was touched yet.
+                EXPECT_TRUE(abortMethodsRun().empty());
+                EXPECT_EQ(status, (Names{"0", "9"}));
+                continue;
+            }
+            EXPECT_EQ(abortMethodsRun(), Names{"abort_WriteTableToDevice_00"});
+            EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(21)));
+            EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+            EXPECT_TRUE(holds("SWLock_LOCAL", CDDCommonVariant::fromLong(1234)));
+        }
+    }
+}
+
+TEST_F(LinearisationMethodsTest, AbortWriteTableRestoresFromTheBackupsAndGoesOnPastAFailedWrite) {
+    both({{"LinearizationTableSelection", 1}, {"LinearisationTableMode", 0}, {"SWLock", 8026}});
+    given({{"LinearizationTableSelection_BACKUP", 0}, {"LinMode", 1}, {"SWLock_BACKUP", 4321}});
+    const Calls statements =
+        copy("LinearizationTableSelection", "LinearizationTableSelection_BACKUP") + commit +
+        write("write_LinearizationTableSelection") + copy("LinearisationTableMode", "LinMode") + commit +
+        write("write_LinearisationTableMode") + getLong("SWLock_BACKUP") + assignLong("SWLock", 4321) + commit +
+        write("write_SWLock") + getLong("SWLock_BACKUP") + assignLong("SWLock_LOCAL", 4321) + commit +
+        assignLong("StatusCallback_00", 21) + assignLong("ProgressCallback_00", 0) + commit;
+    EXPECT_EQ(run("abort_WriteTableToDevice_00"), 0);
+    EXPECT_EQ(runCalls(), framed("abort_WriteTableToDevice_00", statements));
+    EXPECT_TRUE(deviceHolds("SWLock", 4321));
+    EXPECT_TRUE(deviceHolds("LinearizationTableSelection", 0));
+    EXPECT_TRUE(deviceHolds("LinearisationTableMode", 1));
+
+    // A selection the device refuses is reported, and the lock still goes
+    // back.
+    shell().reset();
+    both({{"LinearizationTableSelection", 1}, {"LinearisationTableMode", 0}, {"SWLock", 8026}});
+    given({{"LinearizationTableSelection_BACKUP", 0}, {"LinMode", 1}, {"SWLock_BACKUP", 4321}});
+    shell().failCommand("write_LinearizationTableSelection");
+    EXPECT_EQ(run("abort_WriteTableToDevice_00"), 0);
+    Calls reported = statements;
+    reported.insert(reported.begin() + 4, {"reportCommandFailure", {"0"}});
+    EXPECT_EQ(runCalls(), framed("abort_WriteTableToDevice_00", reported));
+    EXPECT_TRUE(deviceHolds("SWLock", 4321));
+    EXPECT_TRUE(deviceHolds("LinearisationTableMode", 1));
+}
+
+// --- Post-download write and pre-upload read ---
+
+Names postDownloadSends() {
+    Names names{"read_LinearizationTableSelection", "read_LinearisationTableMode",
+                "write_LinearizationTableSelection", "write_LinearisationTableMode",
+                "read_LinearizationTableSelection", "read_LinearisationTableMode"};
+    for (int n = 0; n < 32; ++n) names.push_back(pointCommand("write", n));
+    return names + Names{"write_ValidateLinearisationTable", "write_LinearizationTableSelection",
+                         "write_LinearisationTableMode"};
+}
+
+TEST_F(LinearisationMethodsTest, PostDownloadWritesTheTableOnlyInALinearisedLevelSetup) {
+    const auto setup = getInt({"OperatingMode", "ConfigurationType", "LevelType"});
+    for (const auto& [om, ct, lt] : {std::tuple{0, 0, 1}, std::tuple{1, 1, 2}, std::tuple{1, 2, 1},
+                                     std::tuple{1, 0, 0}, std::tuple{1, 0, 3}}) {
+        SCOPED_TRACE(std::to_string(om) + " " + std::to_string(ct) + " " + std::to_string(lt));
+        shell().reset();
+        both({{"OperatingMode", om}, {"ConfigurationType", ct}, {"LevelType", lt}, {"ProgressCallback_00", 9}});
+        EXPECT_EQ(run("method_post_download"), 0);
+        EXPECT_EQ(runCalls(), framed("method_post_download", setup));
+    }
+
+    for (const int levelType : {1, 2}) {
+        SCOPED_TRACE(levelType);
+        shell().reset();
+        lockedDevice();
+        both({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", levelType}, {"SWLock", 8026},
+              {"ProgressCallback_00", 9}});
+        EXPECT_EQ(run("method_post_download"), 0);
+        Calls points;
+        for (int n = 0; n < 32; ++n)
+            points = points + write(pointCommand("write", n)) + assignLong("ProgressCallback_00", n + 1) + commit;
+        // The activation test reads its three items again; with level type
+        // 2 its first term fails on the level type.
+        const Calls activation = levelType == 1 ? setup : setup + setup;
+        const Calls expected =
+            setup + assignLong("StatusCallback_00", 17) + commit + read("read_LinearizationTableSelection") +
+            copy("LinearizationTableSelection_BACKUP", "LinearizationTableSelection") + commit +
+            read("read_LinearisationTableMode") + copy("LinMode", "LinearisationTableMode") + commit +
+            Calls{{"addAbortMethod", {"abort_method_post_download"}}} + assignInt("LinearizationTableSelection", 1) +
+            commit + write("write_LinearizationTableSelection") + assignInt("LinearisationTableMode", 0) + commit +
+            write("write_LinearisationTableMode") + read("read_LinearizationTableSelection") +
+            read("read_LinearisationTableMode") + getInt({"LinearisationTableMode", "LinearizationTableSelection"}) +
+            points + assignLong("ProgressCallback_00", 0) + commit + assignLong("StatusCallback_00", 19) +
+            activation + assignInt("ValidateLinearisationTable", 1) + write("write_ValidateLinearisationTable") +
+            assignLong("StatusCallback_00", 20) +
+            copy("LinearizationTableSelection", "LinearizationTableSelection_BACKUP") + commit +
+            write("write_LinearizationTableSelection") + copy("LinearisationTableMode", "LinMode") + commit +
+            write("write_LinearisationTableMode") + Calls{{"removeAbortMethod", {"abort_method_post_download"}}} +
+            assignLong("StatusCallback_00", 18) + commit;
+        EXPECT_EQ(runCalls(), framed("method_post_download", expected));
+        EXPECT_EQ(sends(), postDownloadSends());
+        for (int n = 0; n < 32; ++n) EXPECT_TRUE(deviceHolds(pointName('X', n), editedX(n))) << n;
+        EXPECT_TRUE(deviceHolds("ValidateLinearisationTable", 1));
+        EXPECT_TRUE(deviceHolds("LinearizationTableSelection", 0));
+        EXPECT_TRUE(deviceHolds("LinearisationTableMode", 1));
+        EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(18)));
+        EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+    }
+}
+
+// Every send failing in turn: once the device is switched to the editor
+// table, an abort runs the abort method, which puts selection and mode back;
+// with continue-on-failure every step runs.
+TEST_F(LinearisationMethodsTest, PostDownloadPutsSelectionAndModeBackAfterEveryFailedSend) {
+    const Names complete = postDownloadSends();
+    const std::size_t switched = 2;  // the first send that the abort method covers
+    for (std::size_t failing = 0; failing < complete.size(); ++failing) {
+        if (std::find(complete.begin(), complete.begin() + static_cast<std::ptrdiff_t>(failing), complete[failing]) !=
+            complete.begin() + static_cast<std::ptrdiff_t>(failing))
+            continue;
+        for (const bool continueOnFailure : {false, true}) {
+            const std::string command = complete[failing];
+            SCOPED_TRACE(command + (continueOnFailure ? ", continuing" : ""));
+            shell().reset();
+            lockedDevice();
+            both({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2}, {"SWLock", 8026}});
+            shell().failCommand(command);
+            const int result = run("method_post_download", continueOnFailure);
+            EXPECT_TRUE(deviceHolds("LinearizationTableSelection", 0));
+            EXPECT_TRUE(deviceHolds("LinearisationTableMode", 1));
+            const Names status = assigned("StatusCallback_00");
+            if (continueOnFailure) {
+                EXPECT_EQ(result, 0);
+                const bool refused =
+                    command == "write_LinearizationTableSelection" || command == "write_LinearisationTableMode";
+                EXPECT_EQ(status, refused ? Names({"17", "6", "18"}) : Names({"17", "19", "20", "18"}));
+                if (!refused) {
+                    EXPECT_EQ(sends(), complete);
+                }
+                continue;
+            }
+            EXPECT_EQ(result, -2);
+            EXPECT_EQ(sends(), Names(complete.begin(), complete.begin() + static_cast<std::ptrdiff_t>(failing) + 1));
+            if (failing < switched) {
+                EXPECT_TRUE(abortMethodsRun().empty());
+                EXPECT_TRUE(holds("StatusCallback_00", CDDCommonVariant::fromLong(17)));
+                continue;
+            }
+            EXPECT_EQ(abortMethodsRun(), Names{"abort_method_post_download"});
+            EXPECT_NE(status.back(), "18");
+        }
+    }
+}
+
+TEST_F(LinearisationMethodsTest, PreUploadReadsConfigurationAndPointsWhateverTheSetup) {
+    for (const int operatingMode : {0, 1}) {
+        SCOPED_TRACE(operatingMode);
+        shell().reset();
+        both({{"OperatingMode", operatingMode}, {"LevelType", 0}, {"ProgressCallback_00", 9}});
+        deviceTable();
+        EXPECT_EQ(run("method_pre_upload"), 0);
+        Calls points;
+        for (int n = 0; n < 32; ++n)
+            points = points + read(pointCommand("read", n)) + assignLong("ProgressCallback_00", n + 1) + commit;
+        EXPECT_EQ(runCalls(),
+                  framed("method_pre_upload",
+                         assignLong("StatusCallback_00", 0) + commit + assignLong("StatusCallback_00", 11) + commit +
+                             read("read_OperatingMode") + read("read_ConfigurationType") + read("read_LevelType") +
+                             read("read_LevelTankDescription") + read("read_MeasurandCombined") +
+                             read("read_MeasurandLinearized") + points + assignLong("StatusCallback_00", 12) +
+                             commit + assignLong("StatusCallback_00", 13) + commit +
+                             assignLong("ProgressCallback_00", 0) + commit));
+        for (int n = 0; n < 32; ++n) EXPECT_TRUE(holds(pointName('Y', n), deviceY(n))) << n;
+    }
+    // A failed point read stops the run with the points read so far; no
+    // abort method is registered.
+    shell().reset();
+    both({{"ProgressCallback_00", 9}});
+    shell().failCommand("read_XYValue05_00_00");
+    EXPECT_EQ(run("method_pre_upload"), -2);
+    EXPECT_EQ(sends().back(), "read_XYValue05_00_00");
+    EXPECT_EQ(assigned("StatusCallback_00"), (Names{"0", "11"}));
+    EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(5)));
+    EXPECT_TRUE(abortMethodsRun().empty());
+    // A failed configuration read leaves the progress from before the run.
+    shell().reset();
+    both({{"ProgressCallback_00", 9}});
+    shell().failCommand("read_OperatingMode");
+    EXPECT_EQ(run("method_pre_upload"), -2);
+    EXPECT_EQ(sends(), Names{"read_OperatingMode"});
+    EXPECT_TRUE(holds("ProgressCallback_00", 9));
+    // Continuing past the last point's failure completes the run.
+    shell().reset();
+    shell().failCommand("read_XYValue31_00_00");
+    EXPECT_EQ(run("method_pre_upload", true), 0);
+    EXPECT_EQ(sends().size(), 38u);
+    EXPECT_EQ(assigned("StatusCallback_00"), (Names{"0", "11", "12", "13"}));
+    EXPECT_TRUE(holds("ProgressCallback_00", CDDCommonVariant::fromLong(0)));
+}
+
+// --- Edit methods ---
+
+TEST_F(LinearisationMethodsTest, TankDescriptionCopiesAssignWithoutSending) {
+    for (const auto& [method, destination, source] :
+         {std::tuple{"m_CopyLocalToDevice_LevelTankDescription", "LevelTankDescription", "LevelTankDescription_LOCAL"},
+          std::tuple{"m_CopyDeviceToLocal_LevelTankDescription", "LevelTankDescription_LOCAL", "LevelTankDescription"}}) {
+        for (const bool continueOnFailure : {false, true}) {
+            SCOPED_TRACE(method);
+            shell().reset();
+            given({{source, "NEW TANK"}});
+            EXPECT_EQ(run(method, continueOnFailure), 0);
+            EXPECT_EQ(runCalls(), framed(method, copy(destination, source) + commit));
+            EXPECT_TRUE(holds(destination, "NEW TANK"));
+        }
+    }
+}
+
+// The pre-edit methods of the single-point entries begin and end the run
+// and do nothing else.
+TEST_F(LinearisationMethodsTest, PointEditMethodsChangeNothing) {
+    for (const char* method : {"fncLinearisationTableXValue", "fncLinearisationTableYValue"}) {
+        for (const bool continueOnFailure : {false, true}) {
+            SCOPED_TRACE(method);
+            shell().reset();
+            EXPECT_EQ(run(method, continueOnFailure), 0);
+            EXPECT_EQ(runCalls(), framed(method, {}));
+            EXPECT_TRUE(shell().changedValues().empty());
+        }
+    }
+}
+
+TEST_F(LinearisationMethodsTest, TableModifiedCountsEveryRunAndWrapsAtTheLargestValue) {
+    const auto counted = [](int64_t after) {
+        return getLong("parLocalTableModified") + assignLong("parLocalTableModified", after) + commit;
+    };
+    for (const auto& [before, after] : {std::pair<int64_t, int64_t>{0, 1}, {41, 42}, {-7, -6},
+                                        {INT32_MAX, INT32_MIN}}) {
+        SCOPED_TRACE(before);
+        shell().reset();
+        given({{"parLocalTableModified", CDDCommonVariant::fromLong(static_cast<int32_t>(before))}});
+        EXPECT_EQ(run("method_table_modified"), 0);
+        EXPECT_EQ(runCalls(), framed("method_table_modified", counted(after)));
+        EXPECT_TRUE(holds("parLocalTableModified", CDDCommonVariant::fromLong(static_cast<int32_t>(after))));
+    }
+    // The editor-table choice counts only as New Table (1).
+    for (const int choice : {0, 1, 2}) {
+        SCOPED_TRACE(choice);
+        shell().reset();
+        given({{"LinearizationTablePreEdit", choice}, {"parLocalTableModified", CDDCommonVariant::fromLong(41)}});
+        EXPECT_EQ(run("method_table_modified_lin"), 0);
+        EXPECT_EQ(runCalls(),
+                  framed("method_table_modified_lin",
+                         getInt({"LinearizationTablePreEdit"}) + (choice == 1 ? counted(42) : Calls{})));
     }
 }
 

@@ -149,6 +149,38 @@ TEST(RoutingLifecycle, AnExitDuringTheBuildEndsTheCallsToTheShell) {
     delete calc;
 }
 
+// A shell whose value lookup of one item throws.
+struct ShellFault {};
+class ThrowingShell : public refshell::ReferenceShell {
+public:
+    CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
+        if (item.getName().str() == throwFor) throw ShellFault{};
+        return ReferenceShell::getItemValue(context, item);
+    }
+    std::string throwFor;
+};
+
+TEST(RoutingLifecycle, AnExceptionOfTheShellPassesThroughAndLeavesNothingBehind) {
+    refshell::ModuleLibrary module{DTM_MODULE_PATH};
+    ThrowingShell shell;
+    CAttributeCalculationBase* calc = module.getAttributeCalculation();
+    calc->init(&shell);
+    calc->buildCatalog();
+    // The edit actions of the pressure unit follow isOnline: the list in the
+    // making, and the lock state's value, go when the lookup throws.
+    shell.throwFor = "isOnline";
+    std::unique_ptr<CDDObject> object(shell.object("Pressure1Unit")->clone());
+    EXPECT_THROW(calc->calculateAttributes01(0, object.get()), ShellFault);
+    // (The write rule reads the lock state twice; the throwing lookup is not
+    // recorded.)
+    EXPECT_EQ(shell.lookups(), (std::vector<std::string>{"StatusLocking", "StatusLocking"}));
+    // The module goes on answering.
+    shell.throwFor.clear();
+    EXPECT_EQ(calc->calculateAttributes01(0, object.get()), object.get());
+    EXPECT_TRUE(object->getAttributesAvailable());
+    delete calc;
+}
+
 TEST(RoutingLifecycle, RequestsOutsideTheCallingOrderNeverCrash) {
     refshell::ModuleLibrary module{DTM_MODULE_PATH};
     refshell::ReferenceShell first, second;
