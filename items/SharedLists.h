@@ -380,6 +380,65 @@ inline constexpr EnumeratorRow kPercentUnit[] = {
     {1342, "%"},
 };
 
+// No and Yes.
+inline constexpr EnumeratorRow kNoYes[] = {
+    {0, "|en|No|de|Nein|es|No|it|No|nl|Nee|fr|Non"},
+    {1, "|en|Yes|de|Ja|es|Si|it|Si|nl|Ja|fr|Oui"},
+};
+
+// Abort and confirm: commands that act when confirmed.
+inline constexpr EnumeratorRow kAbortConfirm[] = {
+    {0, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
+    {1, "|en|Confirm|de|Uebernehmen|es|Confirmar|it|Confirma|nl|Overnemen|fr|Confirmer"},
+};
+
+// Wet and dry calibration (LevelAdjustMode, LevelAdjustModeEasy).
+inline constexpr EnumeratorRow kWetDry[] = {
+    {0, "|en|Wet|de|Nass|es|H\xFAmedo|it|Bagnata|nl|Nat|fr|Mouill\xE9"},
+    {1, "|en|Dry|de|Trocken|es|Seco|it|Secco|nl|Droog|fr|Sec"},
+};
+
+// Data handling between the device and its memory module, 3.
+inline constexpr EnumeratorRow kDataHandling[] = {
+    {0, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
+    {1, "|en|Tessaly->Device|de|Tessaly->Ger\xE4t|es|Tessaly->Equipo|it|Tessaly->STRUM.|nl|Tessaly->Instr.|fr|Tessaly->App."},
+    {2, "|en|Device->Tessaly|de|Ger\xE4t->Tessaly|es|Equipo->Tessaly|it|STRUM.->Tessaly|nl|Instr.->Tessaly|fr|App.->Tessaly"},
+};
+
+// The table editor's steps after a point is entered, 6.
+inline constexpr EnumeratorRow kTableEditorSteps[] = {
+    {0, "|en|Next Point|de|N\xE4" "chster Punkt|es|Siguiente l\xEDnea|it|Linea successiva|nl|Volgende punt|fr|Point suivant"},
+    {1, "|en|Last Input Point|de|Vorheriger Punkt|es|Last Input Point|it|Ultimo val.imputato|nl|Vorige punt|fr|Derni\xE8re entr\xE9" "e"},
+    {2, "|en|Accept input table|de|Tabelle \xFC" "bernehmen|es|Accept input table|it|Accetta tabell.dati|nl|Tabel overnemen|fr|Valider entr\xE9" "e"},
+    {3, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
+    {4, "|en|Insert Point|de|Punkt einf\xFCgen|es|Insert Point|it|Insert Point|nl|Punt invoeren|fr|Ins\xE9rer Point"},
+    {5, "|en|Delete Point|de|Punkt l\xF6schen|es|Delete Point|it|Delete Point|nl|Punt verwijderen|fr|Supprimer Point"},
+};
+
+// Linearisation types of the analog-input and transducer blocks, 5.
+inline constexpr EnumeratorRow kLinearisationTypes[] = {
+    {0, "|en|Linear|de|Linear|es|Lineal|it|Linear|nl|Linear|fr|Lineaire"},
+    {1, "|en|Level linearrized|de|Level linearrized|es|Nivel linealizado|it|Level linearrized|nl|Niveau gelinearis.|fr|Niveau linearis\xE9"},
+    {10, "|en|Flow|de|Durchfluss|es|Caudal|it|Portata|nl|Flow|fr|D\xE9" "bit"},
+    {240, "|en|Level combined|de|Level combined|es|Nivel combinado|it|Level combined|nl|Niveau gecombineerd|fr|Niveau combin\xE9"},
+    {241, "|en|%-Level combined|de|%-Level combined|es|% Nivel combinado|it|%-Level combined|nl|%-niveau gecombin.|fr|%-niveau combin\xE9"},
+};
+
+// Profile revisions, 1 (the profile revision of the blocks and of the
+// converter's bus configuration).
+inline constexpr EnumeratorRow kProfileRevisions[] = {
+    {768, "3.0"},
+};
+
+// Density units, 5 (DensityUnit, DensityUnitEasy, VirtualLevelUnitDensity).
+inline constexpr EnumeratorRow kDensityUnits[] = {
+    {1100, "g/cm\xB3"},
+    {1097, "kg/m\xB3"},
+    {1099, "kg/dm\xB3"},
+    {1106, "US lb/in\xB3"},
+    {1107, "US lb/ft\xB3"},
+};
+
 // --- Unit lists chosen by a unit-list selector ----------------------------
 
 // LevelUnit's list by LSLevelUnit, in the order tested.
@@ -447,6 +506,38 @@ inline constexpr UnitRangeTable kTemperatureRange = {
     },
     .elseMinimum = -10000000000.0,
     .elseMaximum = 10000000000.0,
+};
+
+// Density: 15 g/cm3 in each density unit, keyed on the density unit's codes;
+// any other code takes the kg/m3 bounds.
+inline constexpr UnitRangeTable kDensityRange = {
+    .units = kDensityUnits,
+    .rows = {
+        {1100, -15.0,      15.0},
+        {1097, -15000.0,   15000.0},
+        {1099, -15.0,      15.0},
+        {1106, -0.5419095, 0.5419095},
+        {1107, -936.42,    936.42},
+    },
+    .elseMinimum = -15000.0,
+    .elseMaximum = 15000.0,
+};
+
+// Mass: 1e10 kg in each mass unit (the level's, tank content's and
+// totalisers' mass lists); the user unit takes 1e10 itself.
+inline constexpr UnitRangeTable kMassRange = {
+    .units = kMassUnits,
+    .rows = {
+        {1995, -1e10,                1e10},
+        {1089, -1e13,                1e13},
+        {1088, -1e10,                1e10},
+        {1092, -1e7,                 1e7},
+        {1093, -3.5274e11,           3.5274e11},
+        {1094, -22046199999.999996,  22046199999.999996},  // one step below 2.20462e10
+        {1096, -9.84206e6,           9.84206e6},
+    },
+    .elseMinimum = -1e10,
+    .elseMaximum = 1e10,
 };
 
 // The easy-setup levels: every unit takes the else bounds +-1e10.

@@ -11,13 +11,6 @@ namespace {
 
 // clang-format off
 
-// Data handling between the device and its memory module (the enumerators of DatHandling).
-constexpr EnumeratorRow kDataHandling[] = {
-    {0, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
-    {1, "|en|Tessaly->Device|de|Tessaly->Ger\xE4t|es|Tessaly->Equipo|it|Tessaly->STRUM.|nl|Tessaly->Instr.|fr|Tessaly->App."},
-    {2, "|en|Device->Tessaly|de|Ger\xE4t->Tessaly|es|Equipo->Tessaly|it|STRUM.->Tessaly|nl|Instr.->Tessaly|fr|App.->Tessaly"},
-};
-
 // Memory-module event codes.
 constexpr EnumeratorRow kEventIds[] = {
     {5, "|en|RESET PERFORMED|de|RESET DURCHGEF\xDCHRT|es|RESET REALIZADO|it|ESEGUITO RESET|nl|RESET UITGEVOERD|fr|RESET EFFECTUE :"},
@@ -96,9 +89,9 @@ constexpr VariableRow kRows[] = {
     // --- Data handling and the tag shadow ---
     // The local copy is writable whatever the lock state.
     {.item = item::DatHandling_LOCAL, .label = "DatHandling_LOCAL", .handling = HandlingForm::ReadWrite,
-     .size = 1, .maxEnumIndex = 2, .enumeratorList = kDataHandling},
+     .size = 1, .maxEnumIndex = 2, .enumeratorList = lists::kDataHandling},
     {.item = item::DatHandling_DIAGNOSTIC, .label = "DatHandling_DIAGNOSTIC", .handling = HandlingForm::ReadOnly,
-     .size = 1, .maxEnumIndex = 2, .enumeratorList = kDataHandling},
+     .size = 1, .maxEnumIndex = 2, .enumeratorList = lists::kDataHandling},
     // Read-only, yet an edit copies it into the tag descriptor.
     {.item = item::phys_tag_desc, .label = kTagDescriptor, .handling = HandlingForm::ReadOnly,
      .size = 32, .defaultValue = text("________________________________"),

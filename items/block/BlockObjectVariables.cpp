@@ -2,6 +2,7 @@
 // 216): twelve read-only fields each, described by constants alone. Within a
 // block the ids do not follow the record order; the record commands list the
 // fields in record order.
+#include "items/SharedLists.h"
 #include "items/block/BlockTables.h"
 
 namespace dtm {
@@ -48,10 +49,6 @@ constexpr EnumeratorRow kProfiles[] = {
     {16513, "PA, Simple Class A"},
     {16514, "PA, Simple Class B"},
 };
-constexpr EnumeratorRow kProfileRevisions[] = {
-    {768, "3.0"},
-};
-
 constexpr VariableRow kRows[] = {
     // Analog-input block.
     {.item = item::PaAiBlockObjectReserved, .label = kReserved, .help = "", .handling = HandlingForm::ReadOnly,
@@ -69,7 +66,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::PaAiBlockObjectProfile, .label = kProfile, .help = "", .handling = HandlingForm::ReadOnly,
      .size = 2, .defaultValue = integer(16385), .maxEnumIndex = 0, .enumeratorList = kProfiles},
     {.item = item::PaAiBlockObjectProfileRevision, .label = kProfileRevision, .help = "", .handling = HandlingForm::ReadOnly,
-     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = kProfileRevisions},
+     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = lists::kProfileRevisions},
     {.item = item::PaAiBlockObjectExecutionTime, .label = kExecutionTime, .help = "", .handling = HandlingForm::ReadOnly,
      .size = 1, .formats = FormatForm::EditThenDisplay, .format = "3u",
      .range = bounds(integer(0), integer(255)), .defaultValue = integer(0)},
@@ -111,7 +108,7 @@ constexpr VariableRow kRows[] = {
      .size = 4, .formats = FormatForm::EditThenDisplay, .format = "5u",
      .range = bounds(integer(0), integer(-1)), .defaultValue = integer(0)},
     {.item = item::PaTbBlockObjectProfileRevision, .label = kProfileRevision, .help = "", .handling = HandlingForm::ReadOnly,
-     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = kProfileRevisions},
+     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = lists::kProfileRevisions},
     {.item = item::PaTbBlockObjectExecutionTime, .label = kExecutionTime, .help = "", .handling = HandlingForm::ReadOnly,
      .size = 1, .formats = FormatForm::EditThenDisplay, .format = "3u",
      .range = bounds(integer(0), integer(255)), .defaultValue = integer(0)},
@@ -139,7 +136,7 @@ constexpr VariableRow kRows[] = {
      .size = 2, .formats = FormatForm::EditThenDisplay, .format = "5u",
      .range = bounds(integer(0), integer(65535)), .defaultValue = integer(95)},
     {.item = item::PaPbBlockObjectProfileRevision, .label = kProfileRevision, .help = "", .handling = HandlingForm::ReadOnly,
-     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = kProfileRevisions},
+     .size = 2, .defaultValue = integer(768), .maxEnumIndex = 0, .enumeratorList = lists::kProfileRevisions},
     {.item = item::PaPbBlockObjectBlockObject, .label = kBlockObject, .help = "", .handling = HandlingForm::ReadOnly,
      .size = 1, .formats = FormatForm::EditThenDisplay, .format = "3u",
      .range = bounds(integer(0), integer(255)), .defaultValue = integer(1)},

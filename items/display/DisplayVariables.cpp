@@ -13,20 +13,6 @@ using display::kServiceUnlocked;
 
 // The totaliser values: 1e10 of each list's base unit (kg, m3, Nm3, Sm3) in
 // the unit at each position; the user unit takes 1e10 itself.
-constexpr UnitRangeTable kTotalizerMassRange = {
-    .units = lists::kMassUnits,
-    .rows = {
-        {1995, -1e10,                1e10},
-        {1089, -1e13,                1e13},
-        {1088, -1e10,                1e10},
-        {1092, -1e7,                 1e7},
-        {1093, -3.5274e11,           3.5274e11},
-        {1094, -22046199999.999996,  22046199999.999996},  // one step below 2.20462e10
-        {1096, -9.84206e6,           9.84206e6},
-    },
-    .elseMinimum = -1e10,
-    .elseMaximum = 1e10,
-};
 constexpr UnitRangeTable kTotalizerVolumeRange = {
     .units = lists::kTotalizerVolumeUnits,
     .rows = {
@@ -72,7 +58,7 @@ constexpr UnitRangeTable kTotalizerStandardVolumeRange = {
 // By the totaliser unit-list selector, which both totalisers follow. A
 // selector outside 0 to 3 gives the integer 1 as both bounds.
 constexpr NestedRangeCase kTotalizerRanges[] = {
-    {0, &kTotalizerMassRange},
+    {0, &lists::kMassRange},
     {1, &kTotalizerVolumeRange},
     {2, &kTotalizerNormVolumeRange},
     {3, &kTotalizerStandardVolumeRange},

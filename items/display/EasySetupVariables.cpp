@@ -60,7 +60,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|PROCESS DENSITY|de|DICHTE PROZESS|es|DENSIDAD PROCESO|it|DENSITA' DI PRO.|nl|DICHTH. PROCES|fr|DENSIT\xC9 PROCESS",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .formats = FormatForm::EditThenDisplay, .format = ".3f",
-     .range = unitRange(item::DensityUnitEasy, display::kEasyDensityRange), .defaultValue = real(1.0)},
+     .range = unitRange(item::DensityUnitEasy, lists::kDensityRange), .defaultValue = real(1.0)},
 
     // Units of the easy set-up. The density unit carries itself over into the
     // device after an edit and into the virtual density unit after a read or
@@ -69,7 +69,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::DensityUnitEasy,
      .label = "|en|DENSITY UNIT|de|EINHEIT DICHTE|es|UNIDAD DENSIDAD|it|UNITA' DENSITA'|nl|DICHTHEID EENH.|fr|UNIT\xC9 DENSIT\xC9",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
-     .defaultValue = integer(1099), .maxEnumIndex = 0, .enumeratorList = display::kDensityUnits,
+     .defaultValue = integer(1099), .maxEnumIndex = 0, .enumeratorList = lists::kDensityUnits,
      .actions = {
          {ActionList::PostRead, {{.then = {item::update_VirtualLevelUnitDensity}}}},
          {ActionList::PostEdit,
@@ -104,15 +104,12 @@ constexpr VariableRow kRows[] = {
      .label = "|en|ADJUST DENSITY|de|DICHTE ABGLEICH|es|AJUSTE DENSIDAD|it|AGGIUST.DENSITA'|nl|DICHTH. AANPAS.|fr|DENSIT\xC9 CALIBRAT",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .formats = FormatForm::EditThenDisplay, .format = ".3f",
-     .range = unitRange(item::DensityUnitEasy, display::kEasyDensityRange), .defaultValue = real(1000.0)},
+     .range = unitRange(item::DensityUnitEasy, lists::kDensityRange), .defaultValue = real(1000.0)},
     {.item = item::LevelAdjustModeEasy,
      .label = "|en|CALIBRATION MODE|de|ABGLEICHMODUS|es|MODO DE AJUSTE|it|MODAL. TARATURA|nl|KALIBRATIEMODUS|fr|MODE \xC9TALONNAGE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 1,
      .defaultValue = integer(1), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Wet|de|Nass|es|H\xFAmedo|it|Bagnata|nl|Nat|fr|Mouill\xE9"},
-         {1, "|en|Dry|de|Trocken|es|Seco|it|Secco|nl|Droog|fr|Sec"},
-     }},
+     .enumeratorList = lists::kWetDry},
     {.item = item::LevelOffsetEasy,
      .label = "|en|EMPTY HEIGHT|de|H\xD6HE LEER|es|ALTURA VACIO|it|LIV. TUTTO VUOTO|nl|HOOGTE LEEG|fr|HAUTEUR VIDE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,

@@ -43,14 +43,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|TABLE EDITOR|de|TABELLENEDITOR|es|EDITOR DE TABLA|it|EDITOR DI TABELL|nl|TABEL EDITOR|fr|\xC9" "DITEUR TABLE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 1,
      .defaultValue = integer(3), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Next Point|de|N\xE4" "chster Punkt|es|Siguiente l\xEDnea|it|Linea successiva|nl|Volgende punt|fr|Point suivant"},
-         {1, "|en|Last Input Point|de|Vorheriger Punkt|es|Last Input Point|it|Ultimo val.imputato|nl|Vorige punt|fr|Derni\xE8re entr\xE9" "e"},
-         {2, "|en|Accept input table|de|Tabelle \xFC" "bernehmen|es|Accept input table|it|Accetta tabell.dati|nl|Tabel overnemen|fr|Valider entr\xE9" "e"},
-         {3, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
-         {4, "|en|Insert Point|de|Punkt einf\xFCgen|es|Insert Point|it|Insert Point|nl|Punt invoeren|fr|Ins\xE9rer Point"},
-         {5, "|en|Delete Point|de|Punkt l\xF6schen|es|Delete Point|it|Delete Point|nl|Punt verwijderen|fr|Supprimer Point"},
-     }},
+     .enumeratorList = lists::kTableEditorSteps},
 
     // Measurands: the mass entry of the linear one is 128; each defaults to
     // its last entry. After a change the pressure basic-setup page 3 looks at
@@ -160,7 +153,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::Pressure1InputInversion,
      .label = "|en|INP.PRESS INVERS|de|DRUCK INVERT.|es|INP.PRESS INVERS|it|INVERS.PRESSIONE|nl|DRUK SIGN.INVERS|fr|INVERS. PRESSION",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kServiceUnlocked, .size = 1,
-     .defaultValue = integer(0), .maxEnumIndex = 0, .enumeratorList = display::kNoYes},
+     .defaultValue = integer(0), .maxEnumIndex = 0, .enumeratorList = lists::kNoYes},
     {.item = item::MinSpan,
      .label = "|en|MINIMUM SPAN|de|MINIMALE SPANNE|es|MINIMUM SPAN|it|SPAN MINIMO|nl|MINIMUM SPAN|fr|\xC9TENDUE MINIMUM",
      .help = "", .handling = HandlingForm::ReadOnly, .formats = FormatForm::EditThenDisplay, .format = ".7f",

@@ -35,22 +35,6 @@ inline constexpr UnitRangeTable kVolumeRange = {
     .elseMaximum = 1e10,
 };
 
-// Mass: 1e10 kg in each mass unit; the user unit takes 1e10.
-inline constexpr UnitRangeTable kMassRange = {
-    .units = lists::kMassUnits,
-    .rows = {
-        {1995, -1e10,                 1e10},
-        {1089, -1e13,                 1e13},
-        {1088, -1e10,                 1e10},
-        {1092, -1e7,                  1e7},
-        {1093, -3.5274e11,            3.5274e11},
-        {1094, -22046199999.999996,   22046199999.999996},  // one step below 2.20462e10
-        {1096, -9.84206e6,            9.84206e6},
-    },
-    .elseMinimum = -1e10,
-    .elseMaximum = 1e10,
-};
-
 // Percent: 1e10.
 inline constexpr UnitRangeTable kPercentRange = {
     .units = lists::kPercentUnit,
@@ -89,7 +73,7 @@ inline constexpr UnitRangeTable kLevelPressureRange = {
 // value gives the integer 1 for both bounds.
 inline constexpr NestedRangeCase kLevelRangeCases[] = {
     {1, &kVolumeRange},
-    {2, &kMassRange},
+    {2, &lists::kMassRange},
     {3, &kPercentRange},
     {0, &kHeightRange},
     {4, &lists::kEasyOutputRange},
@@ -99,29 +83,8 @@ inline constexpr NestedRangeCase kLevelRangeCases[] = {
 // TankContentUnit's table by LSTankContentUnit.
 inline constexpr NestedRangeCase kTankContentRangeCases[] = {
     {0, &kVolumeRange},
-    {1, &kMassRange},
+    {1, &lists::kMassRange},
     {2, &kPercentRange},
-};
-
-// The densities: 15 g/cm3 in each density unit, keyed on DensityUnit's codes.
-inline constexpr EnumeratorRow kDensityUnits[] = {
-    {1100, "g/cm\xB3"},
-    {1097, "kg/m\xB3"},
-    {1099, "kg/dm\xB3"},
-    {1106, "US lb/in\xB3"},
-    {1107, "US lb/ft\xB3"},
-};
-inline constexpr UnitRangeTable kDensityRange = {
-    .units = kDensityUnits,
-    .rows = {
-        {1100, -15.0,       15.0},
-        {1097, -15000.0,    15000.0},
-        {1099, -15.0,       15.0},
-        {1106, -0.5419095,  0.5419095},
-        {1107, -936.42,     936.42},
-    },
-    .elseMinimum = -15000.0,
-    .elseMaximum = 15000.0,
 };
 
 // clang-format on

@@ -17,7 +17,7 @@ constexpr MainlineRule kMainlineFromZero = {item::DisplayMainlineFormat, {0, 1, 
 constexpr Range kLevelRange = nestedRange(item::LSLevelUnit, item::LevelUnit, level::kLevelRangeCases);
 constexpr Range kTankContentRange =
     nestedRange(item::LSTankContentUnit, item::TankContentUnit, level::kTankContentRangeCases);
-constexpr Range kDensityRange = unitRange(item::DensityUnit, level::kDensityRange);
+constexpr Range kDensityRange = unitRange(item::DensityUnit, lists::kDensityRange);
 
 constexpr const char* kAdjustDensityLabel =
     "|en|ADJUST DENSITY|de|DICHTE ABGLEICH|es|AJUSTE DENSIDAD|it|AGGIUST.DENSITA'|nl|DICHTH. AANPAS.|fr|DENSIT\xC9 CALIBRAT";
@@ -100,7 +100,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::DensityUnit,
      .label = "|en|DENSITY UNIT|de|EINHEIT DICHTE|es|UNIDAD DENSIDAD|it|UNITA' DENSITA'|nl|DICHTHEID EENH.|fr|UNIT\xC9 DENSIT\xC9",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
-     .size = 2, .defaultValue = integer(1099), .maxEnumIndex = 0, .enumeratorList = level::kDensityUnits,
+     .size = 2, .defaultValue = integer(1099), .maxEnumIndex = 0, .enumeratorList = lists::kDensityUnits,
      .actions = {{ActionList::PostRead, {{.then = {item::update_VirtualLevelUnitDensity}}}},
                  {ActionList::PostEdit,
                   {{.then = {item::write_UnitDensity_DensityUnitEasy, item::update_VirtualLevelUnitDensity}}}}}},
@@ -121,10 +121,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|CALIBRATION MODE|de|ABGLEICHMODUS|es|MODO DE AJUSTE|it|MODAL. TARATURA|nl|KALIBRATIEMODUS|fr|MODE \xC9TALONNAGE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1, .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Wet|de|Nass|es|H\xFAmedo|it|Bagnata|nl|Nat|fr|Mouill\xE9"},
-         {1, "|en|Dry|de|Trocken|es|Seco|it|Secco|nl|Droog|fr|Sec"},
-     },
+     .enumeratorList = lists::kWetDry,
      // This one tests for online work (1), not for offline work.
      .actions = {{ActionList::PostEdit,
                   {{.when = "isOnline == 1",

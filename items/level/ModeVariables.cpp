@@ -12,9 +12,6 @@ namespace {
 // Write access: while the device is unlocked (3) or service unlocked (4).
 constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
 
-constexpr const char* kAbortConfirm0 = "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre";
-constexpr const char* kAbortConfirm1 = "|en|Confirm|de|Uebernehmen|es|Confirmar|it|Confirma|nl|Overnemen|fr|Confirmer";
-
 // The simulation mode's level entry, offered under either of two tests.
 constexpr const char* kSimulateLevel = "|en|Level|de|F\xFCllstand|fr|Niveau|it|Livello";
 
@@ -67,7 +64,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|POS.ZERO ADJUST|de|LAGEKORREKTUR|es|POS. AJUSTE CERO|it|IMP.ZERO POSIZ.|nl|INOUW CORRECTIE|fr|CORRECT.POSITION",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1, .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {{0, kAbortConfirm0}, {1, kAbortConfirm1}}},
+     .enumeratorList = lists::kAbortConfirm},
     // The simulation mode offers what the measuring configuration allows; it
     // has no default. Its texts carry the en, de, fr and it segments only.
     {.item = item::SimulationMode,
@@ -99,7 +96,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|ACK. ALARM|de|ALARM QUITTIEREN|es|ACK. ALARM|it|RICONOSC.ALLARME|nl|ACCOORD ALARM|fr|ACQUITEM. ALARME",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1, .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {{0, kAbortConfirm0}, {1, kAbortConfirm1}}},
+     .enumeratorList = lists::kAbortConfirm},
     {.item = item::AlarmSetupTime,
      .label = "|en|ALARM DELAY|de|ALARMVERZ\xD6GERUNG|es|RETARDO ALARMA|it|ALLARME RITARD.|nl|ALARMVERTRAGING|fr|D\xC9" "FAUT DIFF\xC9R\xC9",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,

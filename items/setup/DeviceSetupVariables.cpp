@@ -41,13 +41,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::VirtualLevelUnitDensity,
      .label = "|en|DENSITY UNIT|de|EINHEIT DICHTE|es|UNIDAD DENSIDAD|it|UNITA' DENSITA'|nl|DICHTHEID EENH.|fr|UNIT\xC9 DENSIT\xC9", .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 2,
-     .defaultValue = integer(1099), .maxEnumIndex = 0,
-     .enumerators = {
-         {1100, "g/cm\xB3"},
-         {1097, "kg/m\xB3"},
-         {1099, "kg/dm\xB3"},
-         {1106, "US lb/in\xB3"},
-         {1107, "US lb/ft\xB3"}}},
+     .defaultValue = integer(1099), .maxEnumIndex = 0, .enumeratorList = lists::kDensityUnits},
     // Default: "4.00.xx" and 9 blanks.
     {.item = item::PaPbSoftwareRevision,
      .label = "|en|SOFTWARE VERSION|de|SOFTWARE VERSION|es|VERSI\xD3N SOFTWARE|it|VERS. SOFTWARE|nl|SOFTWARE VERSIE|fr|VERSION SOFTWARE", .help = "", .handling = HandlingForm::ReadOnly,

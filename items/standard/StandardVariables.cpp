@@ -202,10 +202,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|SET UNIT TO BUS|de|SETZE EINH. OUT|es|DIREC. UNID. BUS|it|SET_UNIT_TO_BUS|nl|SET_UNIT_TO_BUS|fr|SEL.UNIT AU BUS",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1, .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
-         {1, "|en|Confirm|de|Uebernehmen|es|Confirmar|it|Confirma|nl|Overnemen|fr|Confirmer"},
-     },
+     .enumeratorList = lists::kAbortConfirm,
      .actions = {{ActionList::PostWrite, {{.then = {item::update_PaPbPaSetUnitToBus}}}}}},
 
     // Cyclic-value selections and the PA ident number.
@@ -267,14 +264,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|TABLE EDITOR|de|TABELLENEDITOR|es|EDITOR DE TABLA|it|EDITOR DI TABELL|nl|TABEL EDITOR|fr|\xC9" "DITEUR TABLE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1, .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Next Point|de|N\xE4" "chster Punkt|es|Siguiente l\xEDnea|it|Linea successiva|nl|Volgende punt|fr|Point suivant"},
-         {1, "|en|Last Input Point|de|Vorheriger Punkt|es|Last Input Point|it|Ultimo val.imputato|nl|Vorige punt|fr|Derni\xE8re entr\xE9" "e"},
-         {2, "|en|Accept input table|de|Tabelle \xFC" "bernehmen|es|Accept input table|it|Accetta tabell.dati|nl|Tabel overnemen|fr|Valider entr\xE9" "e"},
-         {3, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
-         {4, "|en|Insert Point|de|Punkt einf\xFCgen|es|Insert Point|it|Insert Point|nl|Punt invoeren|fr|Ins\xE9rer Point"},
-         {5, "|en|Delete Point|de|Punkt l\xF6schen|es|Delete Point|it|Delete Point|nl|Punt verwijderen|fr|Supprimer Point"},
-     }},
+     .enumeratorList = lists::kTableEditorSteps},
 
     // The two PA unit codes, both offering the whole PA unit list.
     {.item = item::PaTbPrimaryValueUnit,

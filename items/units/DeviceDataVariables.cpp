@@ -1,5 +1,6 @@
 // The rows of the device data: identification, the alarm reaction, the tank
 // maximum and simulation values, and the totaliser strings (ids 575 to 649).
+#include "items/SharedLists.h"
 #include "items/units/UnitRowChecks.h"
 #include "items/units/UnitTables.h"
 
@@ -64,9 +65,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|RESET ALL ALARMS|de|RESET MELDUNGEN|es|RESETEAR ALARMAS|it|RESET ALLARME|nl|RESET ALARMEN|fr|RESET D\xC9" "FAUTS", .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 1,
      .defaultValue = integer(0), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "|en|Abort|de|Abbrechen|es|Salir|it|Interrompi|nl|Afbreken|fr|Interrompre"},
-         {1, "|en|Confirm|de|Uebernehmen|es|Confirmar|it|Confirma|nl|Overnemen|fr|Confirmer"}}},
+     .enumeratorList = lists::kAbortConfirm},
 
     // Tank maximum and simulation values: edit ranges from their edit-limit
     // variables, taken as the shell holds them.

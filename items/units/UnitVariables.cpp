@@ -30,31 +30,6 @@ constexpr const char kTotalizer1UnitLabel[] =
 constexpr const char kTotalizer2UnitLabel[] =
     "|en|TOTALIZER 2 UNIT|de|EINH.SUMMENZ. 2|es|UNIDAD TOTALIZ 2|it|UNIT\xC0 TOTALIZZ 2|nl|EENHEID TELLER 2|fr|UNIT\xC9 TOTALIS.2";
 
-// Density units, 5 (the density unit of the virtual level adjustment).
-constexpr EnumeratorRow kDensityUnits[] = {
-    {1100, "g/cm\xB3"},
-    {1097, "kg/m\xB3"},
-    {1099, "kg/dm\xB3"},
-    {1106, "US lb/in\xB3"},
-    {1107, "US lb/ft\xB3"},
-};
-
-// The adjustment density by its density unit, keyed on the unit codes; any
-// other code takes the kg/m3 bounds.
-constexpr UnitRangeTable kAdjustDensityRange = {
-    .units = kDensityUnits,
-    .rows = {
-        // code    minimum      maximum
-        {1100,  -15.0,       15.0},
-        {1097,  -15000.0,    15000.0},
-        {1099,  -15.0,       15.0},
-        {1106,  -0.5419095,  0.5419095},
-        {1107,  -936.42,     936.42},
-    },
-    .elseMinimum = -15000.0,
-    .elseMaximum = 15000.0,
-};
-
 // clang-format off
 constexpr VariableRow kRows[] = {
     // Level type: after an edit the set-up pages and the level and
@@ -253,7 +228,7 @@ constexpr VariableRow kRows[] = {
     {.item = item::VirtualLevelAdjustDensity,
      .label = "|en|ADJUST DENSITY|de|DICHTE ABGLEICH|es|AJUSTE DENSIDAD|it|AGGIUST.DENSITA'|nl|DICHTH. AANPAS.|fr|DENSIT\xC9 CALIBRAT", .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .formats = FormatForm::EditThenDisplay, .format = ".3f",
-     .range = unitRange(item::VirtualLevelUnitDensity, kAdjustDensityRange),
+     .range = unitRange(item::VirtualLevelUnitDensity, lists::kDensityRange),
      .defaultValue = real(1.0)},
     {.item = item::VirtualVolumeUnit,
      .label = "", .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
