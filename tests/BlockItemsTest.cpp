@@ -24,6 +24,7 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 // Attributes by name, each described as text; "-" where it was never set.
 using Attrs = std::map<std::string, std::string>;
@@ -37,22 +38,8 @@ constexpr const char* kOSU = "PaAiOutScaleUnitsIndex";
 
 constexpr int32_t kContext = 41;
 
-// A value with its type; doubles to 17 digits, which tells every double apart.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float: std::snprintf(buffer, sizeof buffer, "float %.9g", v.getDouble()); break;
-        case CDDCommonVariant::Type::Double: std::snprintf(buffer, sizeof buffer, "double %.17g", v.getDouble()); break;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return buffer;
-}
-std::string dbl(double v) { return describe(CDDCommonVariant(v)); }
-std::string num(int v) { return describe(CDDCommonVariant(v)); }
+std::string dbl(double v) { return describe(v); }
+std::string num(int v) { return describe(v); }
 
 template <typename T>
 std::string optional(const std::optional<T>& v) {

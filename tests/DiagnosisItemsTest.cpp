@@ -29,6 +29,7 @@ using dtmtest::AttributeOperation;
 using dtmtest::kAttributeOperations;
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 
 // The items whose values these variables read.
@@ -41,26 +42,8 @@ constexpr const char* kTU = "TemperatureUnit";
 
 constexpr int32_t kContext = 11;
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float:
-            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::Double:
-            std::snprintf(buffer, sizeof buffer, "double %a (%.17g)", v.getDouble(), v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return "?";
-}
-std::string dbl(double v) { return describe(CDDCommonVariant(v)); }
-std::string num(int v) { return describe(CDDCommonVariant(v)); }
+std::string dbl(double v) { return describe(v); }
+std::string num(int v) { return describe(v); }
 
 using Enums = std::vector<std::pair<int32_t, std::string>>;
 

@@ -29,6 +29,7 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 
 constexpr int32_t kContext = 11;
@@ -49,17 +50,6 @@ constexpr const char* kLT = "LevelType";
 constexpr double kGallons = 0x1.3389641f00001p+41;
 constexpr double kPounds = 0x1.4883942ffffffp+34;
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char text[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Double: std::snprintf(text, sizeof text, "double %a", v.getDouble()); return text;
-        case CDDCommonVariant::Type::Empty: return "empty";
-        default: return "other";
-    }
-}
-std::string describe(double d) { return describe(CDDCommonVariant(d)); }
 // -x to x.
 std::string span(double x) { return describe(-x) + " / " + describe(x); }
 const std::string kIntegerOne = "int 1 / int 1";

@@ -36,22 +36,11 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 
 constexpr int32_t kContext = 23;
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char text[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Double: std::snprintf(text, sizeof text, "double %a", v.getDouble()); return text;
-        case CDDCommonVariant::Type::String: return "string " + v.getString();
-        case CDDCommonVariant::Type::Empty: return "empty";
-        default: return "other";
-    }
-}
-std::string describe(double d) { return describe(CDDCommonVariant(d)); }
 
 // Minimum / maximum of range 0.
 std::string bounds(const CDDVariable& v) {
@@ -377,7 +366,7 @@ TEST_F(LinearisationItemsTest, WorkingVariablesCarryFixedAttributes) {
          " edit=%u ranges=-1 default=unset enumIndex=unset"},
         {"QelDeviceChannel1",
          "label=" + tableLabel + " help=unset class=4096 handling=-- type=7 size=2 scaling=unset display=unset"
-         " edit=unset ranges=unset default=string 0 enumIndex=unset"},
+         " edit=unset ranges=unset default=string '0' enumIndex=unset"},
     };
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name);
@@ -418,7 +407,7 @@ TEST_F(LinearisationItemsTest, LocalTankDescriptionIsWritableWhileUnlocked) {
                   "label=|en|TANK DESCRIPTION|de|TANKBESCHREIBUNG|es|DESCRIPCI\xD3N TANQ|it|DESCR. SERBATOIO|nl|SOORT"
                   " TANK|fr|DESCRIPTION CUVE help= class=4096 handling=" + std::string(expected) +
                       " type=7 size=32 scaling=unset display=unset edit=unset ranges=unset"
-                      " default=string ________________________________ enumIndex=unset");
+                      " default=string '________________________________' enumIndex=unset");
         EXPECT_EQ(shell().lookups(), Names(lookups, "StatusLocking"));
         EXPECT_EQ(actionNames(v->getPostEditActions()), Names{"m_CopyLocalToDevice_LevelTankDescription"});
         EXPECT_FALSE(v->getPreEditActions() || v->getPostReadActions() || v->getPostWriteActions());

@@ -18,20 +18,11 @@
 namespace {
 
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 
 constexpr int32_t kContext = 23;
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char text[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Double: std::snprintf(text, sizeof text, "double %a", v.getDouble()); return text;
-        case CDDCommonVariant::Type::Empty: return "empty";
-        default: return "other";
-    }
-}
 
 Names names(const CDDDefinitionSet* set) {
     Names out;

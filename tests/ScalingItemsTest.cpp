@@ -29,6 +29,7 @@ namespace {
 using dtmtest::kAttributeOperations;
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 using Attributes = std::map<std::string, std::string>;
 
@@ -50,24 +51,6 @@ constexpr const char* kFU = "FlowUnit";
 constexpr int32_t kContext = 11;
 const std::string kUnset = "<unset>";
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float:
-            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::Double:
-            std::snprintf(buffer, sizeof buffer, "double %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return "?";
-}
 std::string D(double d) { return describe(CDDCommonVariant(d)); }
 std::string I(int i) { return describe(CDDCommonVariant(i)); }
 

@@ -4,6 +4,7 @@
 // back the calls the module made.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +17,28 @@ namespace dtmtest {
 
 using AttributeOperation = ::AttributeOperation;
 using ::kAttributeOperations;
+
+// A value with its type, for comparisons and failure messages; floats and
+// doubles by their bits (doubles also by their digits).
+inline std::string describe(const CDDCommonVariant& v) {
+    char buffer[64];
+    switch (v.getType()) {
+        case CDDCommonVariant::Type::Empty: return "empty";
+        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
+        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
+        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
+        case CDDCommonVariant::Type::Float:
+            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
+            return buffer;
+        case CDDCommonVariant::Type::Double:
+            std::snprintf(buffer, sizeof buffer, "double %a (%.17g)", v.getDouble(), v.getDouble());
+            return buffer;
+        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
+    }
+    return "?";
+}
+inline std::string describe(double v) { return describe(CDDCommonVariant(v)); }
+inline std::string describe(int v) { return describe(CDDCommonVariant(v)); }
 
 struct NamedValue {
     std::string name;

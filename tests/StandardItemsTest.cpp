@@ -28,6 +28,7 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 
 constexpr int32_t kContext = 11;
@@ -35,24 +36,6 @@ constexpr const char* kSL = "StatusLocking";
 constexpr const char* kUnits = "PaAiOutScaleUnitsIndex";
 constexpr double kLimitEnd = 3.40282e38;
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float:
-            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::Double:
-            std::snprintf(buffer, sizeof buffer, "double %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return "?";
-}
 
 std::optional<std::string> bound(const std::map<int32_t, CDDCommonVariant>& bounds) {
     if (bounds.empty()) return std::nullopt;

@@ -25,6 +25,7 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using Names = std::vector<std::string>;
 using Codes = std::vector<int32_t>;
 
@@ -38,24 +39,6 @@ constexpr const char* kCT = "ConfigurationType";
 const std::string kUserUnit =
     "|en|User unit|de|Benutzereinheit|es|Unidad usuario|it|Limiti Utente|nl|Eenheid|fr|Unit\xE9 utilisateur";
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float:
-            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::Double:
-            std::snprintf(buffer, sizeof buffer, "double %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return "?";
-}
 
 std::optional<std::string> text(const std::optional<CStrPP>& s) {
     return s ? std::optional<std::string>(s->str()) : std::nullopt;

@@ -27,6 +27,7 @@ namespace {
 
 using dtmtest::NamedValue;
 using dtmtest::ShellTest;
+using dtmtest::describe;
 using dtmtest::AttributeOperation;
 using dtmtest::kAttributeOperations;
 
@@ -109,24 +110,6 @@ struct Case {
     std::optional<std::vector<int32_t>> enumValues = {};
 };
 
-// A value with its type; doubles by their bits.
-std::string describe(const CDDCommonVariant& v) {
-    char buffer[64];
-    switch (v.getType()) {
-        case CDDCommonVariant::Type::Empty: return "empty";
-        case CDDCommonVariant::Type::Int: return "int " + std::to_string(v.getInt());
-        case CDDCommonVariant::Type::Unsigned: return "unsigned " + std::to_string(v.getUnsigned());
-        case CDDCommonVariant::Type::Bool: return v.getBool() ? "bool true" : "bool false";
-        case CDDCommonVariant::Type::Float:
-            std::snprintf(buffer, sizeof buffer, "float %a", v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::Double:
-            std::snprintf(buffer, sizeof buffer, "double %a (%.17g)", v.getDouble(), v.getDouble());
-            return buffer;
-        case CDDCommonVariant::Type::String: return "string '" + v.getString() + "'";
-    }
-    return "?";
-}
 
 std::optional<std::string> text(const std::optional<CStrPP>& s) {
     return s ? std::optional<std::string>(s->str()) : std::nullopt;
