@@ -672,20 +672,7 @@ TEST_F(BlockItemsTest, EveryVariableOfTheRangeAnswersWithItsCatalogueTypeAndClas
 // the shell answers differently within one request.
 class BlockItemsChangingValuesTest : public ::testing::Test {
 protected:
-    class ScriptedShell : public refshell::ReferenceShell {
-    public:
-        std::map<std::string, std::deque<CDDCommonVariant>> script;
-        std::set<std::string> absent;  // items asked for but answered without a value
-        CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
-            auto it = script.find(item.getName().str());
-            if (it != script.end() && !it->second.empty()) {
-                setValue(it->first, it->second.front());
-                it->second.pop_front();
-            }
-            std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
-            return absent.count(item.getName().str()) ? nullptr : value.release();
-        }
-    };
+    using ScriptedShell = dtmtest::ScriptedShell;
 
     void SetUp() override {
         calc.init(&shell);

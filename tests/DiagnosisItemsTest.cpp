@@ -602,22 +602,7 @@ TEST_F(DiagnosisItemsTest, EveryPressureAndTemperatureVariableCarriesTheOneTable
 
 class DiagnosisItemsChangingValuesTest : public ::testing::Test {
 protected:
-    // Answers the scripted values of an item one lookup after another, then
-    // its current value; answers no value at all while `noValues` is set.
-    class ScriptedShell : public refshell::ReferenceShell {
-    public:
-        std::map<std::string, std::deque<CDDCommonVariant>> script;
-        bool noValues = false;
-        CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
-            auto it = script.find(item.getName().str());
-            if (it != script.end() && !it->second.empty()) {
-                setValue(it->first, it->second.front());
-                it->second.pop_front();
-            }
-            std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
-            return noValues ? nullptr : value.release();
-        }
-    };
+    using ScriptedShell = dtmtest::ScriptedShell;
 
     void SetUp() override {
         calc.init(&shell);

@@ -198,18 +198,7 @@ TEST_F(LevelItemsTest, MainlineFormatsFollowTheDisplayFormatInEachItemsOrder) {
 // differently within one request.
 class LevelItemsChangingValuesTest : public ::testing::Test {
 protected:
-    class ScriptedShell : public refshell::ReferenceShell {
-    public:
-        std::map<std::string, std::deque<CDDCommonVariant>> script;
-        CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
-            auto it = script.find(item.getName().str());
-            if (it != script.end() && !it->second.empty()) {
-                setValue(it->first, it->second.front());
-                it->second.pop_front();
-            }
-            return ReferenceShell::getItemValue(context, item);
-        }
-    };
+    using ScriptedShell = dtmtest::ScriptedShell;
     void SetUp() override {
         calc.init(&shell);
         calc.buildCatalog();

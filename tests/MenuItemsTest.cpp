@@ -296,22 +296,7 @@ TEST_F(MenuItemsTest, BasicSetupOffersTheMeasuredValueOfTheConfiguration) {
 // within one request gets entries that no single set of values gives.
 class ChangingMenuValuesTest : public ::testing::Test {
 protected:
-    class ScriptedShell : public refshell::ReferenceShell {
-    public:
-        std::map<std::string, std::deque<CDDCommonVariant>> script;
-        std::set<std::string> absent;  // answered with no value object at all
-        CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
-            auto it = script.find(item.getName().str());
-            if (it != script.end() && !it->second.empty()) {
-                setValue(it->first, it->second.front());
-                it->second.pop_front();
-            }
-            CDDCommonVariant* value = ReferenceShell::getItemValue(context, item);
-            if (!absent.count(item.getName().str())) return value;
-            delete value;
-            return nullptr;
-        }
-    };
+    using ScriptedShell = dtmtest::ScriptedShell;
     void SetUp() override {
         calc.init(&shell);
         calc.buildCatalog();

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +46,27 @@ inline std::string describe(int v) { return describe(CDDCommonVariant(v)); }
 struct NamedValue {
     std::string name;
     CDDCommonVariant value;
+};
+
+// A reference shell whose values follow a script: each lookup of a scripted
+// item first takes the next value of its script (the last one taken stays);
+// the items of `absent`, or every item while `noValues`, are answered with no
+// value object at all (the lookup is still recorded).
+class ScriptedShell : public refshell::ReferenceShell {
+public:
+    std::map<std::string, std::deque<CDDCommonVariant>> script;
+    std::set<std::string> absent;
+    bool noValues = false;
+
+    CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
+        const std::string name = item.getName().str();
+        if (auto it = script.find(name); it != script.end() && !it->second.empty()) {
+            setValue(name, it->second.front());
+            it->second.pop_front();
+        }
+        std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
+        return noValues || absent.count(name) ? nullptr : value.release();
+    }
 };
 
 class ShellTest : public ::testing::Test {

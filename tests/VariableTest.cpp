@@ -766,20 +766,7 @@ TEST_F(VariableTest, EveryVariableUpTo180AnswersWithItsCatalogueTypeAndClass) {
 // even when the shell answers differently within one request.
 class ChangingValuesTest : public ::testing::Test {
 protected:
-    // Answers the scripted values of an item one lookup after another, then
-    // its current value.
-    class ScriptedShell : public refshell::ReferenceShell {
-    public:
-        std::map<std::string, std::deque<CDDCommonVariant>> script;
-        CDDCommonVariant* getItemValue(int32_t context, const CDDDefinition& item) override {
-            auto it = script.find(item.getName().str());
-            if (it != script.end() && !it->second.empty()) {
-                setValue(it->first, it->second.front());
-                it->second.pop_front();
-            }
-            return ReferenceShell::getItemValue(context, item);
-        }
-    };
+    using ScriptedShell = dtmtest::ScriptedShell;
 
     void SetUp() override {
         calc.init(&shell);
