@@ -430,6 +430,17 @@ inline constexpr EnumeratorRow kProfileRevisions[] = {
     {768, "3.0"},
 };
 
+// The number formats of the display's main line by their decimals, 6
+// (DisplayMainlineFormat; AutomaticMainLineFormat before its automatic one).
+inline constexpr EnumeratorRow kDecimalFormats[] = {
+    {0, "x"},
+    {1, "x.x"},
+    {2, "x.xx"},
+    {3, "x.xxx"},
+    {4, "x.xxxx"},
+    {5, "x.xxxxx"},
+};
+
 // Density units, 5 (DensityUnit, DensityUnitEasy, VirtualLevelUnitDensity).
 inline constexpr EnumeratorRow kDensityUnits[] = {
     {1100, "g/cm\xB3"},

@@ -74,15 +74,9 @@ constexpr VariableRow kRows[] = {
     {.item = item::AutomaticMainLineFormat,
      .label = "|en|MAIN DATA FORMAT|de|FORMAT HAUPTZEIL|es|FORM LINEA PRI|it|FORMA RIGA PRINC|nl|INHOUD HFD.REGEL|fr|FORMAT LIGN.PRIN",
      .help = "", .handling = HandlingForm::ReadWrite, .size = 1, .defaultValue = integer(6), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "x"},
-         {1, "x.x"},
-         {2, "x.xx"},
-         {3, "x.xxx"},
-         {4, "x.xxxx"},
-         {5, "x.xxxxx"},
-         {6, "|en|Auto|de|Auto|es|Auto|it|Auto|nl|Auto|fr|Auto"},
-     }},
+     // The decimal formats come first, then the automatic one.
+     .enumerators = {{6, "|en|Auto|de|Auto|es|Auto|it|Auto|nl|Auto|fr|Auto"}},
+     .enumeratorList = lists::kDecimalFormats},
     // Service parameters: the peak-hold steps of pressure (of full scale)
     // and temperature, and the memory module's saving cycle in steps of 20 s.
     {.item = item::PeakHoldIncrementFaktor,

@@ -143,13 +143,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|MAIN LINE FORMAT|de|FORMAT HAUPTZEIL|fr|FMAT LIGNE PRINC|it|FORM. RIGA PRINC|es|FORM L\xCDNEA PRI.|nl|INHOUD HOOFDR.", .help = "", .handling = HandlingForm::ReadOnly,
      .size = 1,
      .defaultValue = integer(2), .maxEnumIndex = 0,
-     .enumerators = {
-         {0, "x"},
-         {1, "x.x"},
-         {2, "x.xx"},
-         {3, "x.xxx"},
-         {4, "x.xxxx"},
-         {5, "x.xxxxx"}}},
+     .enumeratorList = lists::kDecimalFormats},
 };
 
 static_assert(checkVariableRows(kRows));
