@@ -10,6 +10,7 @@
 #include "core/Codes.h"
 #include "linearisation/LinearisationTables.h"
 #include "linearisation/TablePoints.h"
+#include "transfer/TableState.h"
 
 namespace dtm {
 
@@ -18,33 +19,13 @@ namespace {
 constexpr VariableId kStatus = item::StatusCallback_00;
 constexpr VariableId kProgress = item::ProgressCallback_00;
 
-// The table status codes the methods assign.
-enum Status : int32_t {
-    kIdle = 0,
-    kDownloadCanceled = 6,
-    kEntryReadTable = 7,
-    kExitReadTable = 8,
-    kEntryWriteTable = 9,
-    kExitWriteTable = 10,
-    kEntryPreUpload = 11,
-    kExitPreUpload = 12,
-    kEntryPostUpload = 13,
-    kEntryPostDownload = 17,
-    kExitPostDownload = 18,
-    kPreActivate = 19,
-    kPostActivate = 20,
-    kInvalid = 21,
-};
+// The table status codes and the restore of selection and mode.
+using namespace table;
 
 // Table selection 1 (Editor Table) and table mode 0 (Manual): the state the
 // device must confirm before the points are written.
 constexpr int32_t kEditorTable = 1;
 constexpr int32_t kManual = 0;
-
-void setStatus(MethodRun& run, Status status) {
-    run.assignLong(kStatus, status);
-    run.commit();
-}
 
 // --- Conditions: an OR of AND-terms over enumerated variables. Every
 // comparison asks the runtime afresh (getIntValue); a term stops at its first
@@ -178,20 +159,6 @@ void readTable(MethodRun& run) {
 }
 
 // --- Table writes ---
-
-// How a restore sends its writes: checked, or reporting a failure and going
-// on.
-using Write = void (MethodRun::*)(CommandId);
-
-// Table selection and mode back from their copies, each written.
-void restoreSelectionAndMode(MethodRun& run, Write write = &MethodRun::sendWrite) {
-    run.copy(item::LinearizationTableSelection, item::LinearizationTableSelection_BACKUP);
-    run.commit();
-    (run.*write)(item::write_LinearizationTableSelection);
-    run.copy(item::LinearisationTableMode, item::LinMode);
-    run.commit();
-    (run.*write)(item::write_LinearisationTableMode);
-}
 
 // The lock code back from its copy, written; the local mirror follows.
 void restoreLock(MethodRun& run, Write write = &MethodRun::sendWrite) {

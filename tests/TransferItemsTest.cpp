@@ -106,6 +106,7 @@ struct BodyCase {
     std::string method;
     std::vector<NamedValue> values;  // in the shell and the device
     Calls statements;                // the runtime calls of a run that succeeds
+    bool goesOn = false;             // an abort method: a failed send is reported, the run goes on
 };
 
 Calls send(const std::string& operation, const std::string& command) {
@@ -141,7 +142,8 @@ std::vector<BodyCase> bodyCases() {
              send("sendWriteCommand", "write_LinearizationTableSelection") +
              Calls{{"assignVariable", {"LinearisationTableMode", "LinMode"}}} + commit +
              send("sendWriteCommand", "write_LinearisationTableMode") +
-             Calls{{"assignLong", {"StatusCallback_00", "21"}}} + commit},
+             Calls{{"assignLong", {"StatusCallback_00", "21"}}} + commit,
+         true},
         {"write_SWLock_StatusLocking", {{"SWLock", 40693}},
          Calls{{"getLongValue", {"SWLock"}}, {"getLongValue", {"SWLock"}}, {"assignLong", {"SWLock", "40693"}}} +
              commit + send("sendWriteCommand", "write_SWLock")},
@@ -178,6 +180,8 @@ std::vector<BodyCase> bodyCases() {
     return cases;
 }
 
+// Every body aborts at a failed send unless told to continue; the abort
+// method of the post-download write reports it and restores the rest.
 TEST_F(TransferItemsTest, EveryBodyAbortsAtEachFailedSendUnlessItContinues) {
     const std::vector<BodyCase> cases = bodyCases();
     EXPECT_EQ(cases.size(), 21u);
@@ -201,9 +205,18 @@ TEST_F(TransferItemsTest, EveryBodyAbortsAtEachFailedSendUnlessItContinues) {
             SCOPED_TRACE(command);
             prepare();
             shell().failCommand(command);
-            EXPECT_EQ(run(c.method), -2);
-            const Calls upToTheTest(c.statements.begin(), c.statements.begin() + static_cast<std::ptrdiff_t>(i + 2));
-            EXPECT_EQ(lastRun(), framed(c.method, upToTheTest, {{"reportCommandFailure", {"0"}}, {"abortMethod", {"-2"}}}));
+            if (c.goesOn) {
+                EXPECT_EQ(run(c.method), 0);
+                Calls reported = c.statements;
+                reported.insert(reported.begin() + static_cast<std::ptrdiff_t>(i + 2), {"reportCommandFailure", {"0"}});
+                EXPECT_EQ(lastRun(), framed(c.method, reported));
+            } else {
+                EXPECT_EQ(run(c.method), -2);
+                const Calls upToTheTest(c.statements.begin(),
+                                        c.statements.begin() + static_cast<std::ptrdiff_t>(i + 2));
+                EXPECT_EQ(lastRun(),
+                          framed(c.method, upToTheTest, {{"reportCommandFailure", {"0"}}, {"abortMethod", {"-2"}}}));
+            }
             prepare();
             shell().failCommand(command);
             EXPECT_EQ(run(c.method, true), 0);

@@ -3,6 +3,7 @@
 // pair, the data-handling and tag-shadow copies, the unit updates and the
 // online flag.
 #include "core/Codes.h"
+#include "transfer/TableState.h"
 #include "transfer/TransferTables.h"
 
 namespace dtm {
@@ -11,17 +12,7 @@ namespace {
 
 // --- The lock methods of the transfers -----------------------------------
 
-// Values of the table status StatusCallback_00.
-constexpr int32_t kIdle = 0;
-constexpr int32_t kExitPostUpload = 14;
-constexpr int32_t kEntryPreDownload = 15;
-constexpr int32_t kExitPreDownload = 16;
-constexpr int32_t kInvalid = 21;
-
-void setTableStatus(MethodRun& run, int32_t status) {
-    run.assignLong(item::StatusCallback_00, status);
-    run.commit();
-}
+using table::setStatus;
 
 // Ends in a method abort (without a command failure) while the hardware
 // write protection is not off.
@@ -52,9 +43,9 @@ void preDownload(MethodRun& run) {
     const int32_t configurationType = run.readInt(item::ConfigurationType);
     const int32_t levelType = run.readInt(item::LevelType);
     if (operatingMode == 1 && configurationType == 0 && (levelType == 1 || levelType == 2)) {
-        setTableStatus(run, kIdle);
-        setTableStatus(run, kEntryPreDownload);
-        setTableStatus(run, kExitPreDownload);
+        setStatus(run, table::kIdle);
+        setStatus(run, table::kEntryPreDownload);
+        setStatus(run, table::kExitPreDownload);
     }
 }
 
@@ -65,17 +56,14 @@ void restoreLockingCode(MethodRun& run) {
     run.sendRead(item::read_StatusLocking);
 }
 
-void postUpload(MethodRun& run) { setTableStatus(run, kExitPostUpload); }
+void postUpload(MethodRun& run) { setStatus(run, table::kExitPostUpload); }
 
-// Puts the table selection and mode back from their saved copies.
+// Puts the table selection and mode back from their saved copies and reports
+// the table invalid. A failed write does not stop it, so that a selection the
+// device refuses does not leave the mode unrestored.
 void abortPostDownload(MethodRun& run) {
-    run.copy(item::LinearizationTableSelection, item::LinearizationTableSelection_BACKUP);
-    run.commit();
-    run.sendWrite(item::write_LinearizationTableSelection);
-    run.copy(item::LinearisationTableMode, item::LinMode);
-    run.commit();
-    run.sendWrite(item::write_LinearisationTableMode);
-    setTableStatus(run, kInvalid);
+    table::restoreSelectionAndMode(run, &MethodRun::sendWriteNoAbort);
+    setStatus(run, table::kInvalid);
 }
 
 // --- The software-lock post-edit pair ------------------------------------
