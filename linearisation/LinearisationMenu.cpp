@@ -19,7 +19,8 @@ constexpr ItemId pointEntry(std::size_t k) {
 
 template <std::size_t... K>
 constexpr MenuRow kMenus[] = {
-    {.item = item::LinearisationMenu_00_00, .label = "LinMenu_00_00", .access = eDDAccessOffline,
+    {.item = item::LinearisationMenu_00_00, .labelForm = MenuLabelForm::AccessFirst, .label = "LinMenu_00_00",
+     .access = eDDAccessOffline,
      .entries = {{item::MassUnit}, {item::VolumeUnit}, {item::HeightUnit}, {item::LevelTankDescription_LOCAL},
                  {item::ReadTableFromDevice_00}, {item::WriteTableToDevice_00}, {item::StatusCallback_00},
                  {item::ProgressCallback_00}, {item::LevelUnit}, {item::TankContentUnit}, {pointEntry(K)}...}},
