@@ -8,6 +8,12 @@
 //                         directly on the shell
 //   EveryItemsAttributes  the attributes of every item of the catalogue in
 //                         turn, beside all their lookups made directly
+//   ModuleStartUp         a shell's start with the module: load it, get a
+//                         calculation object, init, build the catalogue, the
+//                         first attribute request, then end and unload;
+//                         beside loading and unloading the module, the
+//                         build's calls replayed and the request's lookups
+//                         made directly
 //
 // The two sides take turns within each iteration, so a noisy machine slows
 // both alike. An iteration runs each side N times (the benchmark's argument);
@@ -138,10 +144,8 @@ void buildCatalog(refshell::ModuleLibrary& module, Shell& shell) {
     calculation->exit();
 }
 
-// The calls of a build, made on a new shell through its interfaces.
-void replay(const std::vector<ShellCall>& calls) {
-    refshell::ReferenceShell shell;
-    shell.setRecording(false);
+// The calls of a build, made on a shell through its interfaces.
+void replayOn(refshell::ReferenceShell& shell, const std::vector<ShellCall>& calls) {
     CCalculationHost& host = shell;
     CItemCatalog& catalog = shell;
     for (const ShellCall& call : calls) {
@@ -166,6 +170,13 @@ void replay(const std::vector<ShellCall>& calls) {
         }
     }
     benchmark::DoNotOptimize(shell.objects().size());
+}
+
+// The same on a new shell.
+void replay(const std::vector<ShellCall>& calls) {
+    refshell::ReferenceShell shell;
+    shell.setRecording(false);
+    replayOn(shell, calls);
 }
 
 void CatalogBuild(benchmark::State& state) {
@@ -286,6 +297,52 @@ void EveryItemsAttributes(benchmark::State& state) {
     besideFloor(state, requests, [&] { lookUp(shell, lookups); });
 }
 BENCHMARK(EveryItemsAttributes)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void ModuleStartUp(benchmark::State& state) {
+    const std::string path = DTM_MODULE_PATH;
+    // What the first request looks up, and the build's calls, from one start.
+    std::vector<Lookup> lookups;
+    std::vector<ShellCall> calls;
+    {
+        refshell::ModuleLibrary module{path};
+        CapturingShell capture;
+        buildCatalog(module, capture);
+        calls = std::move(capture.calls);
+        refshell::Session session(path);
+        session.shell().setRecording(false);
+        auto object = session.copyOf("OperatingMode");
+        try {
+            lookups = lookupsOf(session.shell(),
+                                [&] { session.calculation().calculateAttributes01(0, object.get()); });
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    besideFloor(
+        state,
+        [&] {
+            refshell::ModuleLibrary module{path};
+            {
+                refshell::ReferenceShell shell;
+                shell.setRecording(false);
+                std::unique_ptr<CAttributeCalculationBase> calculation(module.getAttributeCalculation());
+                calculation->init(&shell);
+                calculation->buildCatalog();
+                const std::unique_ptr<CDDObject> object(shell.object("OperatingMode")->clone());
+                benchmark::DoNotOptimize(calculation->calculateAttributes01(0, object.get()));
+                calculation->exit();
+            }
+        },
+        [&] {
+            { refshell::ModuleLibrary module{path}; }
+            refshell::ReferenceShell shell;
+            shell.setRecording(false);
+            replayOn(shell, calls);
+            lookUp(shell, lookups);
+        });
+}
+BENCHMARK(ModuleStartUp)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/CalculationView.h"
 
+#include <algorithm>
+
 namespace dtm {
 
 namespace {
@@ -14,6 +16,10 @@ const CDDCommonVariant* lookupValue(const CalculationView& calc, int32_t context
     CItemCatalog* catalog = host->getCatalog();
     if (!catalog) return nullptr;
     return list.adopt(catalog->getItemValue(context, *item));
+}
+
+bool holds(const Condition& condition, const CalculationView& calc, int32_t context, CTempObjectList& list) {
+    return evaluate(condition, [&](int32_t id) { return lookupValue(calc, context, id, list); });
 }
 
 void reportError(const CalculationView& calc, const CStrPP& text) {
@@ -37,34 +43,50 @@ void clearVariableHandling(CDDVariable* variable) {
     variable->putHandling(eDDHandlingRead, false);
 }
 
-void ItemRegistry::addCallback(int32_t id, AttributeCallback callback) {
+void ItemRegistry::clear() noexcept {
+    m_callbacks.fill({});
+    m_bodies.fill({});
+    m_conflicts.fill(0);
+    m_conflictCount = 0;
+}
+
+void ItemRegistry::noteConflict(int32_t id) noexcept {
+    if (m_conflictCount < kConflictsKept) m_conflicts[m_conflictCount] = id;
+    ++m_conflictCount;
+}
+
+void ItemRegistry::addCallback(int32_t id, AttributeCallback callback) noexcept {
     if (id < 1 || id > kItemCount) return;
     AttributeCallback& slot = m_callbacks[static_cast<std::size_t>(id)];
     if (slot)
-        m_conflicts.push_back(id);
+        noteConflict(id);
     else
         slot = callback;
 }
 
-void ItemRegistry::addBody(int32_t id, MethodBody body) {
+void ItemRegistry::addBody(int32_t id, MethodBody body) noexcept {
     if (id < 1 || id > kItemCount) return;
     MethodBody& slot = m_bodies[static_cast<std::size_t>(id)];
     if (slot)
-        m_conflicts.push_back(id);
+        noteConflict(id);
     else
         slot = body;
 }
 
-const AttributeCallback& ItemRegistry::callback(int32_t id) const {
-    static const AttributeCallback none;
+const AttributeCallback& ItemRegistry::callback(int32_t id) const noexcept {
+    static constexpr AttributeCallback none;
     if (id < 1 || id > kItemCount) return none;
     return m_callbacks[static_cast<std::size_t>(id)];
 }
 
-const MethodBody& ItemRegistry::body(int32_t id) const {
-    static const MethodBody none;
+const MethodBody& ItemRegistry::body(int32_t id) const noexcept {
+    static constexpr MethodBody none;
     if (id < 1 || id > kItemCount) return none;
     return m_bodies[static_cast<std::size_t>(id)];
+}
+
+std::span<const int32_t> ItemRegistry::conflicts() const noexcept {
+    return {m_conflicts.data(), std::min(m_conflictCount, kConflictsKept)};
 }
 
 }  // namespace dtm

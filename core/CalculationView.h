@@ -6,12 +6,11 @@
 // validity conditions know it only through this interface.
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <span>
 
 #include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
 #include "core/Catalog.h"
+#include "core/Formula.h"
 #include "core/TempObjectList.h"
 #include "shellapi/ModuleInterfaces.h"
 
@@ -66,34 +65,37 @@ struct MethodBody {
     explicit operator bool() const { return run != nullptr; }
 };
 
-// Every item's attribute callback and every method's body, by item id. An
-// item given twice keeps its first entry; the second is noted as a conflict.
+// Whether a condition holds, each of its item occurrences one lookup as
+// above, adopted by the request's list. The empty condition does not hold.
+bool holds(const Condition& condition, const CalculationView& calc, int32_t context, CTempObjectList& list);
+
+// Every item's attribute callback and every method's body, by item id: a
+// table of fixed size that the subsystems fill from their constant rows
+// without allocating. An item given twice keeps its first entry; the second
+// is noted as a conflict (the first few ids, and how many).
 class ItemRegistry {
 public:
     static constexpr std::size_t kTableSize = static_cast<std::size_t>(kItemCount) + 1;
+    static constexpr std::size_t kConflictsKept = 8;
 
-    void addCallback(int32_t id, AttributeCallback callback);
-    void addBody(int32_t id, MethodBody body);
+    void clear() noexcept;
+    void addCallback(int32_t id, AttributeCallback callback) noexcept;
+    void addBody(int32_t id, MethodBody body) noexcept;
 
-    const AttributeCallback& callback(int32_t id) const;
-    const MethodBody& body(int32_t id) const;
-    // Ids given twice (callbacks or bodies), in the order noticed.
-    const std::vector<int32_t>& conflicts() const { return m_conflicts; }
-
-    // Keeps what a family prepared for its callbacks (rows with their
-    // conditions compiled) as long as the registry lives.
-    template <typename T>
-    const T& keep(T value) {
-        auto held = std::make_shared<const T>(std::move(value));
-        m_kept.push_back(held);
-        return *held;
-    }
+    const AttributeCallback& callback(int32_t id) const noexcept;
+    const MethodBody& body(int32_t id) const noexcept;
+    // Ids given twice (callbacks or bodies), in the order noticed: the first
+    // kConflictsKept of them; conflictCount() counts all.
+    std::span<const int32_t> conflicts() const noexcept;
+    std::size_t conflictCount() const noexcept { return m_conflictCount; }
 
 private:
+    void noteConflict(int32_t id) noexcept;
+
     std::array<AttributeCallback, kTableSize> m_callbacks{};
     std::array<MethodBody, kTableSize> m_bodies{};
-    std::vector<int32_t> m_conflicts;
-    std::vector<std::shared_ptr<const void>> m_kept;
+    std::array<int32_t, kConflictsKept> m_conflicts{};
+    std::size_t m_conflictCount = 0;
 };
 
 }  // namespace dtm

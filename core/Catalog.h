@@ -79,6 +79,29 @@ constexpr const CatalogRow& catalogRow(int32_t id) { return kCatalog[id - 1]; }
 
 constexpr bool hasKind(int32_t id, enumDDObjectKind kind) { return isItemId(id) && catalogRow(id).kind == kind; }
 
+// A table's rows by item id, found without a search: built by the compiler
+// from a table whose rows name their item as `.item`, one row per item.
+template <typename Row>
+class RowIndex {
+public:
+    template <std::size_t N>
+    constexpr explicit RowIndex(const Row (&rows)[N]) : m_rows(rows) {
+        static_assert(N < 0x7fff);
+        for (int16_t& row : m_index) row = -1;
+        for (std::size_t i = 0; i < N; ++i) m_index[static_cast<std::size_t>(rows[i].item.id)] = static_cast<int16_t>(i);
+    }
+    // The row of an item id, null for an item without one.
+    constexpr const Row* find(int32_t id) const {
+        if (!isItemId(id)) return nullptr;
+        const int16_t row = m_index[static_cast<std::size_t>(id)];
+        return row < 0 ? nullptr : &m_rows[row];
+    }
+
+private:
+    const Row* m_rows;
+    int16_t m_index[kItemCount + 1] = {};
+};
+
 namespace detail {
 constexpr bool catalogIsInIdOrder() {
     for (int32_t i = 0; i < kItemCount; ++i)

@@ -1,8 +1,7 @@
 #include "core/Formula.h"
 
-#include <string>
 #include <stdexcept>
-
+#include <string>
 
 namespace dtm {
 
@@ -11,14 +10,14 @@ void formulaError(const char* what, std::string_view text, std::size_t position)
                                 std::string(text) + "\"");
 }
 
-bool Formula::evaluate(const std::function<const CDDCommonVariant*(int32_t)>& lookup) const {
-    return m_root >= 0 && eval(m_root, lookup);
-}
+namespace {
 
-bool Formula::eval(int32_t index, const std::function<const CDDCommonVariant*(int32_t)>& lookup) const {
-    const Node& node = m_nodes[static_cast<std::size_t>(index)];
+using Kind = FormulaNode::Kind;
+
+bool evaluateNode(std::span<const FormulaNode> nodes, int16_t index, ValueLookup lookup) {
+    const FormulaNode& node = nodes[static_cast<std::size_t>(index)];
     switch (node.kind) {
-        case Kind::Constant: return node.constant;
+        case Kind::Constant: return node.flag;
         case Kind::Equal:
         case Kind::NotEqual:
         case Kind::Greater: {
@@ -29,40 +28,57 @@ bool Formula::eval(int32_t index, const std::function<const CDDCommonVariant*(in
             if (node.kind == Kind::NotEqual) return *value != constant;
             return *value > constant;
         }
-        case Kind::And: return eval(node.left, lookup) && eval(node.right, lookup);
-        case Kind::Or: return eval(node.left, lookup) || eval(node.right, lookup);
+        case Kind::And: return evaluateNode(nodes, node.left, lookup) && evaluateNode(nodes, node.right, lookup);
+        case Kind::Or: return evaluateNode(nodes, node.left, lookup) || evaluateNode(nodes, node.right, lookup);
         case Kind::Select: {
             CDDCommonVariant copy;
             if (const CDDCommonVariant* value = lookup(node.item)) copy = *value;
-            for (const Case& c : node.cases) {
-                if (c.other || copy == CDDCommonVariant(static_cast<int>(c.value))) return eval(c.node, lookup);
+            for (int16_t c = node.left; c >= 0; c = nodes[static_cast<std::size_t>(c)].right) {
+                const FormulaNode& option = nodes[static_cast<std::size_t>(c)];
+                if (option.flag || copy == CDDCommonVariant(static_cast<int>(option.value)))
+                    return evaluateNode(nodes, option.left, lookup);
             }
             return false;
         }
+        case Kind::Case: break;
     }
     return false;
 }
 
-std::vector<int32_t> Formula::itemsRead() const {
+void collectItems(std::span<const FormulaNode> nodes, int16_t index, std::vector<int32_t>& items) {
+    const FormulaNode& node = nodes[static_cast<std::size_t>(index)];
+    switch (node.kind) {
+        case Kind::Constant:
+        case Kind::Case: break;
+        case Kind::And:
+        case Kind::Or:
+            collectItems(nodes, node.left, items);
+            collectItems(nodes, node.right, items);
+            break;
+        case Kind::Select:
+            items.push_back(node.item);
+            for (int16_t c = node.left; c >= 0; c = nodes[static_cast<std::size_t>(c)].right)
+                collectItems(nodes, nodes[static_cast<std::size_t>(c)].left, items);
+            break;
+        case Kind::Equal:
+        case Kind::NotEqual:
+        case Kind::Greater: items.push_back(node.item); break;
+    }
+}
+
+int16_t rootOf(std::span<const FormulaNode> nodes) { return static_cast<int16_t>(nodes.size() - 1); }
+
+}  // namespace
+
+bool evaluate(const Condition& condition, ValueLookup lookup) {
+    const std::span<const FormulaNode> nodes = condition.nodes();
+    return !nodes.empty() && evaluateNode(nodes, rootOf(nodes), lookup);
+}
+
+std::vector<int32_t> itemsRead(const Condition& condition) {
     std::vector<int32_t> items;
-    // Nodes are stored children first; walk from the root in written order.
-    std::function<void(int32_t)> walk = [&](int32_t index) {
-        const Node& node = m_nodes[static_cast<std::size_t>(index)];
-        switch (node.kind) {
-            case Kind::Constant: break;
-            case Kind::And:
-            case Kind::Or:
-                walk(node.left);
-                walk(node.right);
-                break;
-            case Kind::Select:
-                items.push_back(node.item);
-                for (const Case& c : node.cases) walk(c.node);
-                break;
-            default: items.push_back(node.item);
-        }
-    };
-    if (m_root >= 0) walk(m_root);
+    const std::span<const FormulaNode> nodes = condition.nodes();
+    if (!nodes.empty()) collectItems(nodes, rootOf(nodes), items);
     return items;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// Conditions over other items' current values. A condition is written in a
-// table as text and checked when the module is compiled (`Condition`); it is
-// compiled to nodes once and evaluated by one evaluator. Each item occurrence
-// is one fresh lookup, made when evaluation reaches it; && and || stop as soon
-// as the result is known; a select reads its item once. A missing value
-// (null) compares false with every constant, so a select on it takes its
-// 'other' case.
+// Conditions over other items' current values. A table writes a condition as
+// formula text with the suffix `_when`; the compiler parses it, checks every
+// name and builds its nodes into read-only data, one array per distinct
+// text. Nothing is parsed at run time: one evaluator walks the nodes. Each
+// item occurrence is one fresh lookup, made when evaluation reaches it; && and
+// || stop as soon as the result is known; a select reads its item once. A
+// missing value (null) compares false with every constant, so a select on it
+// takes its 'other' case.
 //
 //   formula := and ('||' and)*
 //   and     := primary ('&&' primary)*
@@ -15,11 +16,16 @@
 //   case    := Integer '->' formula | 'other' '->' formula
 //   Integer := a decimal integer, or the name of a code of core/Codes.h
 //
-// Names are variables of the catalogue.
+// Names are variables of the catalogue. A text that does not parse, or names
+// what is not a variable, does not compile:
+//
+//   constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include "ZVXPBE15StdLibCOM/CDDCommonVariant.h"
@@ -28,63 +34,87 @@
 
 namespace dtm {
 
-// Reports a formula that does not parse. At run time it throws
-// std::invalid_argument naming the fault and its position; when the module is
-// compiled, reaching it is the compile error (a condition in a table that is
-// not a valid formula).
+// Reports a formula that does not parse. Reaching it while the compiler
+// builds a condition is the compile error; called at run time (by a check
+// of the parser itself) it throws std::invalid_argument naming the fault and
+// its position.
 [[noreturn]] void formulaError(const char* what, std::string_view text, std::size_t position);
 
-class Formula {
-public:
-    enum class Kind : uint8_t { Constant, Equal, NotEqual, Greater, And, Or, Select };
-    struct Case {
-        bool other = false;
-        int32_t value = 0;
-        int32_t node = -1;
-    };
-    struct Node {
-        Kind kind = Kind::Constant;
-        bool constant = false;    // Constant
-        int32_t item = 0;         // comparisons and Select
-        int32_t value = 0;        // comparisons
-        int32_t left = -1;        // And, Or
-        int32_t right = -1;       // And, Or
-        std::vector<Case> cases;  // Select
-    };
-
-    constexpr Formula() = default;
-
-    // Compiles a formula; see formulaError for a text that does not parse.
-    static constexpr Formula compile(std::string_view text);
-
-    // Evaluates the formula; lookup(id) returns the item's current value or
-    // null.
-    bool evaluate(const std::function<const CDDCommonVariant*(int32_t)>& lookup) const;
-
-    // Ids of the items the formula reads, in written order (for checks).
-    std::vector<int32_t> itemsRead() const;
-
-private:
-    class Parser;
-
-    bool eval(int32_t node, const std::function<const CDDCommonVariant*(int32_t)>& lookup) const;
-
-    std::vector<Node> m_nodes;
-    int32_t m_root = -1;
+// One node of a compiled formula. A formula's nodes are stored children
+// first, so its root is its last node.
+struct FormulaNode {
+    enum class Kind : uint8_t { Constant, Equal, NotEqual, Greater, And, Or, Select, Case };
+    Kind kind = Kind::Constant;
+    bool flag = false;   // Constant: its value; Case: the 'other' case
+    int16_t item = 0;    // comparisons and Select: the item read
+    int32_t value = 0;   // comparisons and Case: the constant
+    int16_t left = -1;   // And, Or: the left operand; Select: its first case; Case: its formula
+    int16_t right = -1;  // And, Or: the right operand; Case: the next case, -1 after the last
 };
 
-class Formula::Parser {
+// A compiled condition: the nodes of its formula and its text (for
+// messages and checks). The empty condition ("none") has no nodes; only the
+// `_when` suffix makes others.
+class Condition {
 public:
-    constexpr Parser(std::string_view text, Formula& out) : m_text(text), m_out(out) {}
+    constexpr Condition() = default;
+    constexpr Condition(std::span<const FormulaNode> nodes, const char* text)
+        : m_nodes(nodes.data()), m_count(static_cast<uint16_t>(nodes.size())), m_text(text) {}
 
-    constexpr int32_t parseAll() {
-        const int32_t root = parseOr();
+    constexpr explicit operator bool() const { return m_count != 0; }
+    constexpr std::span<const FormulaNode> nodes() const { return {m_nodes, m_count}; }
+    constexpr const char* text() const { return m_text; }
+
+private:
+    const FormulaNode* m_nodes = nullptr;
+    uint16_t m_count = 0;
+    const char* m_text = nullptr;
+};
+
+// Where the evaluator gets an item's current value: a non-owning reference
+// to a callable taking the item id and returning the value or null.
+class ValueLookup {
+public:
+    // The callable must outlive the lookup (a lambda written in the call
+    // lives as long as the call).
+    template <typename F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, ValueLookup>)
+    ValueLookup(F&& lookup)  // NOLINT(google-explicit-constructor)
+        : m_callable(const_cast<void*>(static_cast<const void*>(&lookup))),
+          m_call([](void* callable, int32_t id) -> const CDDCommonVariant* {
+              return (*static_cast<std::remove_reference_t<F>*>(callable))(id);
+          }) {}
+    const CDDCommonVariant* operator()(int32_t id) const { return m_call(m_callable, id); }
+
+private:
+    void* m_callable;
+    const CDDCommonVariant* (*m_call)(void*, int32_t);
+};
+
+// Evaluates a condition; the empty condition is false.
+bool evaluate(const Condition& condition, ValueLookup lookup);
+
+// Ids of the items a condition reads, in written order (for checks).
+std::vector<int32_t> itemsRead(const Condition& condition);
+
+namespace detail {
+
+class FormulaParser {
+public:
+    constexpr explicit FormulaParser(std::string_view text) : m_text(text) {}
+
+    // The nodes of the whole text, children first (the root last).
+    constexpr std::vector<FormulaNode> parse() {
+        parseOr();
         skipBlanks();
         if (m_pos != m_text.size()) fail("unexpected text");
-        return root;
+        if (m_nodes.size() > 0x7fff) fail("formula too long");
+        return std::move(m_nodes);
     }
 
 private:
+    using Kind = FormulaNode::Kind;
+
     [[noreturn]] void fail(const char* what) const { formulaError(what, m_text, m_pos); }
 
     static constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -146,43 +176,41 @@ private:
         return static_cast<int32_t>(value);
     }
 
-    constexpr int32_t variable() {
+    constexpr int16_t variable() {
         const std::string_view name = word();
         if (name.empty()) fail("expected an item name");
         const int32_t id = itemIdOf(name);
         if (id == 0) fail("not an item of the catalogue");
         if (!hasKind(id, eDDVariable)) fail("not a variable");
-        return id;
+        return static_cast<int16_t>(id);
     }
 
-    constexpr int32_t add(Node node) {
-        m_out.m_nodes.push_back(std::move(node));
-        return static_cast<int32_t>(m_out.m_nodes.size() - 1);
+    constexpr int16_t add(const FormulaNode& node) {
+        m_nodes.push_back(node);
+        return static_cast<int16_t>(m_nodes.size() - 1);
     }
 
-    constexpr int32_t binary(Kind kind, int32_t left, int32_t right) {
-        Node node;
-        node.kind = kind;
-        node.left = left;
-        node.right = right;
-        return add(std::move(node));
-    }
-
-    constexpr int32_t parseOr() {
-        int32_t left = parseAnd();
-        while (accept("||")) left = binary(Kind::Or, left, parseAnd());
+    constexpr int16_t parseOr() {
+        int16_t left = parseAnd();
+        while (accept("||")) {
+            const int16_t right = parseAnd();
+            left = add({.kind = Kind::Or, .left = left, .right = right});
+        }
         return left;
     }
 
-    constexpr int32_t parseAnd() {
-        int32_t left = parsePrimary();
-        while (accept("&&")) left = binary(Kind::And, left, parsePrimary());
+    constexpr int16_t parseAnd() {
+        int16_t left = parsePrimary();
+        while (accept("&&")) {
+            const int16_t right = parsePrimary();
+            left = add({.kind = Kind::And, .left = left, .right = right});
+        }
         return left;
     }
 
-    constexpr int32_t parsePrimary() {
+    constexpr int16_t parsePrimary() {
         if (accept("(")) {
-            const int32_t inner = parseOr();
+            const int16_t inner = parseOr();
             expect(")", "expected ')'");
             return inner;
         }
@@ -190,13 +218,10 @@ private:
         for (const bool constant : {true, false}) {
             if (peekKeyword(constant ? "true" : "false")) {
                 word();
-                Node node;
-                node.constant = constant;
-                return add(std::move(node));
+                return add({.kind = Kind::Constant, .flag = constant});
             }
         }
-        Node node;
-        node.item = variable();
+        FormulaNode node{.item = variable()};
         if (accept("=="))
             node.kind = Kind::Equal;
         else if (accept("!="))
@@ -206,57 +231,78 @@ private:
         else
             fail("expected ==, != or >");
         node.value = integer();
-        return add(std::move(node));
+        return add(node);
     }
 
-    constexpr int32_t parseSelect() {
-        Node select;
-        select.kind = Kind::Select;
-        select.item = variable();
+    constexpr int16_t parseSelect() {
+        FormulaNode select{.kind = Kind::Select, .item = variable()};
         expect(":", "expected ':'");
         bool sawOther = false;
+        int16_t previous = -1;
         do {
             if (sawOther) fail("a case after 'other'");
-            Case c;
+            FormulaNode c{.kind = Kind::Case};
             if (peekKeyword("other")) {
                 word();
-                c.other = sawOther = true;
+                c.flag = sawOther = true;
             } else {
                 c.value = integer();
             }
             expect("->", "expected '->'");
-            c.node = parseOr();
-            select.cases.push_back(c);
+            c.left = parseOr();
+            const int16_t index = add(c);
+            if (previous < 0)
+                select.left = index;
+            else
+                m_nodes[static_cast<std::size_t>(previous)].right = index;
+            previous = index;
         } while (accept(";"));
         expect("]", "expected ']'");
-        return add(std::move(select));
+        return add(select);
     }
 
     std::string_view m_text;
-    Formula& m_out;
+    std::vector<FormulaNode> m_nodes;
     std::size_t m_pos = 0;
 };
 
-constexpr Formula Formula::compile(std::string_view text) {
-    Formula f;
-    Parser parser(text, f);
-    f.m_root = parser.parseAll();
-    return f;
-}
+}  // namespace detail
 
-// A condition as a table writes it: formula text that must compile, checked
-// when the module is compiled. The empty condition (no text) is "none".
-class Condition {
-public:
-    constexpr Condition() = default;
-    consteval Condition(const char* text) : m_text(text) {  // NOLINT(google-explicit-constructor)
-        (void)Formula::compile(text);
+// Parses a formula and checks its names: its nodes, children first. The
+// compiler runs it for every `_when` text; see formulaError for a text that
+// does not parse.
+constexpr std::vector<FormulaNode> parseFormula(std::string_view text) { return detail::FormulaParser(text).parse(); }
+
+// The text of a formula as a template argument.
+template <std::size_t N>
+struct FormulaText {
+    char chars[N] = {};
+    consteval FormulaText(const char (&text)[N]) {  // NOLINT(google-explicit-constructor)
+        for (std::size_t i = 0; i < N; ++i) chars[i] = text[i];
     }
-    constexpr const char* text() const { return m_text; }
-    constexpr explicit operator bool() const { return m_text != nullptr; }
-
-private:
-    const char* m_text = nullptr;
+    constexpr std::string_view view() const { return {chars, N - 1}; }
 };
+
+namespace detail {
+
+// The nodes of one formula text, in read-only data.
+template <FormulaText Text>
+struct CompiledFormula {
+    static constexpr std::size_t kCount = parseFormula(Text.view()).size();
+    static constexpr std::array<FormulaNode, kCount> kNodes = [] {
+        const std::vector<FormulaNode> parsed = parseFormula(Text.view());
+        std::array<FormulaNode, kCount> nodes{};
+        for (std::size_t i = 0; i < kCount; ++i) nodes[i] = parsed[i];
+        return nodes;
+    }();
+};
+
+}  // namespace detail
+
+// "OperatingMode == 1 && ConfigurationType == 0"_when: the condition compiled.
+template <FormulaText Text>
+consteval Condition operator""_when() {
+    return Condition(detail::CompiledFormula<Text>::kNodes, Text.chars);
+}
 
 }  // namespace dtm

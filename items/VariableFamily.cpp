@@ -1,10 +1,10 @@
 #include "items/VariableFamily.h"
 
+#include <array>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "core/CalculationView.h"
 #include "items/ItemFamilies.h"
@@ -23,44 +23,11 @@ int32_t positionOf(const CDDCommonVariant& code, EnumeratorList list) {
     return -1;
 }
 
-namespace {
-
-std::optional<Formula> compiled(const Condition& condition) {
-    if (!condition) return std::nullopt;
-    return Formula::compile(condition.text());
+int32_t positionOf(int32_t code, EnumeratorList list) {
+    return positionOf(CDDCommonVariant(static_cast<int>(code)), list);
 }
 
-// A row with its conditions compiled, built once.
-struct CompiledVariable {
-    struct Group {
-        const ActionGroup* group;
-        std::optional<Formula> when;
-    };
-    struct List {
-        ActionList list;
-        std::vector<Group> groups;
-    };
-
-    explicit CompiledVariable(const VariableRow& r)
-        : row(&r), type(static_cast<enumDDVariableType>(findItem(r.item.id)->typeCode)),
-          classMask(findItem(r.item.id)->classMask), writeCondition(compiled(r.writeCondition)) {
-        for (const EnumeratorRow& e : r.enumerators) enumeratorConditions.push_back(compiled(e.condition));
-        for (const ActionListRow& l : r.actions) {
-            List list{l.list, {}};
-            for (const ActionGroup& g : l.groups) list.groups.push_back({&g, compiled(g.when)});
-            actions.push_back(std::move(list));
-        }
-        if (r.range.form == RangeForm::Margin) guard = compiled(r.range.margin->guard);
-    }
-
-    const VariableRow* row;
-    enumDDVariableType type;
-    uint32_t classMask;
-    std::optional<Formula> writeCondition;
-    std::vector<std::optional<Formula>> enumeratorConditions;  // by enumerator
-    std::vector<List> actions;
-    std::optional<Formula> guard;  // of a margin rule
-};
+namespace {
 
 constexpr int32_t kClassBitsInOrder[] = {9, 11, 2, 12, 14, 10, 13, 15, 16, 18};
 
@@ -89,28 +56,40 @@ const char* defaultFormat(enumDDVariableType type) {
 
 class VariableCallback {
 public:
-    VariableCallback(const CalculationView& calc, int32_t context, CDDVariable& variable,
-                     const CompiledVariable& compiled)
-        : m_calc(calc), m_context(context), m_variable(variable), m_compiled(compiled), m_row(*compiled.row) {}
+    VariableCallback(const CalculationView& calc, int32_t context, CDDVariable& variable, const VariableRow& row)
+        : m_calc(calc), m_context(context), m_variable(variable), m_row(row),
+          m_type(static_cast<enumDDVariableType>(catalogRow(row.item.id).typeCode)),
+          m_classMask(catalogRow(row.item.id).classMask) {}
 
+    // The lookups are made in the order of the steps; what depends on them
+    // (the type with its formats, range and enumerators, the handling, the
+    // edit-action lists) is built apart and handed to the variable once the
+    // last lookup is made. So nothing of the variable is held across a call
+    // to the shell: a request that the shell makes meanwhile for the same
+    // object (and that replaces its type) leaves nothing to write into, and
+    // the request that finishes last sets what the variable keeps.
     void run() {
         setLabelAndHelp();
         setClassBits();
-        if (!(m_row.order & kHandlingLate)) setHandling();
-        m_variable.setTypeInfo(new CDDType(m_compiled.type));
-        CDDType& type = *m_variable.getTypeInfo();
-        if (m_row.size > 0) type.putSize(m_row.size);
-        if (isNumeric(m_compiled.type) && m_row.formats != FormatForm::None) setFormatsAndRange(type);
-        if (m_compiled.type == eDDEnumerated) type.putMaxEnumIndex(m_row.maxEnumIndex);
-        if (m_compiled.type == eDDBitEnumerated) type.putMaxBitEnumIndex(0);
-        if (m_row.defaultValue.kind != Value::Kind::None) type.putDefaultValue(constantValue(m_row.defaultValue));
+        bool writable = false;
+        if (!(m_row.order & kHandlingLate)) writable = isWritable();
+        auto type = std::make_unique<CDDType>(m_type);
+        if (m_row.size > 0) type->putSize(m_row.size);
+        if (isNumeric(m_type) && m_row.formats != FormatForm::None) setFormatsAndRange(*type);
+        if (m_type == eDDEnumerated) type->putMaxEnumIndex(m_row.maxEnumIndex);
+        if (m_type == eDDBitEnumerated) type->putMaxBitEnumIndex(0);
+        if (m_row.defaultValue.kind != Value::Kind::None) type->putDefaultValue(constantValue(m_row.defaultValue));
+        addEnumerators(*type);
+        if (m_row.order & kHandlingLate) writable = isWritable();
+        ActionLists actions = buildActions();
+
+        setHandling(writable);
+        m_variable.setTypeInfo(type.release());
         if (m_row.constantUnit) {
             m_variable.putConstantUnit("");
             m_variable.putConstantUnit(m_row.constantUnit);
         }
-        addEnumerators(type);
-        if (m_row.order & kHandlingLate) setHandling();
-        setActions();
+        for (std::size_t i = 0; i < actions.count; ++i) setActionList(actions.lists[i], std::move(actions.definitions[i]));
         m_variable.putAttributesAvailable(true);
     }
 
@@ -121,9 +100,7 @@ private:
         const CDDCommonVariant* value = lookup(item.id);
         return value ? *value : CDDCommonVariant();
     }
-    bool holds(const Formula& formula) {
-        return formula.evaluate([this](int32_t id) { return lookup(id); });
-    }
+    bool holds(const Condition& condition) { return dtm::holds(condition, m_calc, m_context, m_list); }
 
     void setLabelAndHelp() {
         m_variable.putLabel("");
@@ -139,10 +116,13 @@ private:
     void setClassBits() {
         clearVariableClassBits(m_variable.getClass());
         for (int32_t bit : kClassBitsInOrder)
-            if ((m_compiled.classMask >> bit) & 1u) m_variable.getClass()->putClassInfo(bit, true);
+            if ((m_classMask >> bit) & 1u) m_variable.getClass()->putClassInfo(bit, true);
     }
 
-    void setHandling() {
+    // Whether a conditional write access holds (its lookups made here).
+    bool isWritable() { return m_row.handling == HandlingForm::Conditional && holds(m_row.writeCondition); }
+
+    void setHandling(bool writable) {
         if (m_row.handling == HandlingForm::None) return;
         clearVariableHandling(&m_variable);
         switch (m_row.handling) {
@@ -152,7 +132,7 @@ private:
                 m_variable.putHandling(eDDHandlingWrite, true);
                 break;
             case HandlingForm::Conditional:
-                if (holds(*m_compiled.writeCondition)) m_variable.putHandling(eDDHandlingWrite, true);
+                if (writable) m_variable.putHandling(eDDHandlingWrite, true);
                 m_variable.putHandling(eDDHandlingRead, true);
                 break;
             case HandlingForm::None: break;
@@ -173,8 +153,8 @@ private:
 
     void setFormatsAndRange(CDDType& type) {
         type.putScalingFactor(1.0);
-        type.putDisplayFormat(defaultFormat(m_compiled.type));
-        type.putEditFormat(defaultFormat(m_compiled.type));
+        type.putDisplayFormat(defaultFormat(m_type));
+        type.putEditFormat(defaultFormat(m_type));
         type.putMaxRangeNo(m_row.range.form == RangeForm::None ? -1 : 0);
         switch (m_row.formats) {
             case FormatForm::EditThenDisplay:
@@ -237,7 +217,7 @@ private:
     }
 
     CDDCommonVariant marginBound(const MarginRule& rule, bool minimum) {
-        if (m_compiled.guard && !holds(*m_compiled.guard))
+        if (rule.guard && !holds(rule.guard))
             return CDDCommonVariant(minimum ? rule.guardMinimum : rule.guardMaximum);
         VariableId lower = rule.lower, upper = rule.upper;
         if (rule.selector) {
@@ -273,11 +253,9 @@ private:
     void addEnumerators(CDDType& type) {
         for (const EnumeratorRow& e : m_row.enumeratorList) addEnumerator(type, e);
         bool offered = true;
-        std::size_t index = 0;
         for (const EnumeratorRow& e : m_row.enumerators) {
-            const std::optional<Formula>& condition = m_compiled.enumeratorConditions[index++];
-            if (condition)
-                offered = holds(*condition);
+            if (e.condition)
+                offered = holds(e.condition);
             else if (!e.withPrevious)
                 offered = true;
             if (offered) addEnumerator(type, e);
@@ -300,35 +278,50 @@ private:
         }
     }
 
-    void setActions() {
-        for (const CompiledVariable::List& list : m_compiled.actions) {
-            // Held until the variable takes it: a lookup may throw meanwhile.
+    // The edit-action lists of the row, each built whole before any is
+    // handed over (a lookup may throw meanwhile).
+    struct ActionLists {
+        std::array<ActionList, kActionListCount> lists{};
+        std::array<std::unique_ptr<CDDDefinitionList>, kActionListCount> definitions;
+        std::size_t count = 0;
+    };
+
+    ActionLists buildActions() {
+        ActionLists built;
+        for (const ActionListRow& list : m_row.actions) {
             auto definitions = std::make_unique<CDDDefinitionList>();
-            for (const CompiledVariable::Group& group : list.groups) {
-                const bool held = !group.when || holds(*group.when);
-                for (MethodId method : held ? group.group->then : group.group->otherwise)
+            for (const ActionGroup& group : list.groups) {
+                const bool held = !group.when || holds(group.when);
+                for (MethodId method : held ? group.then : group.otherwise)
                     definitions->Add(*m_calc.definition(method.id), -1, -1);
             }
-            switch (list.list) {
-                case ActionList::PreEdit: m_variable.setPreEditActions(definitions.release()); break;
-                case ActionList::PostEdit: m_variable.setPostEditActions(definitions.release()); break;
-                case ActionList::PostRead: m_variable.setPostReadActions(definitions.release()); break;
-                case ActionList::PostWrite: m_variable.setPostWriteActions(definitions.release()); break;
-            }
+            built.lists[built.count] = list.list;
+            built.definitions[built.count++] = std::move(definitions);
+        }
+        return built;
+    }
+
+    void setActionList(ActionList list, std::unique_ptr<CDDDefinitionList> definitions) {
+        switch (list) {
+            case ActionList::PreEdit: m_variable.setPreEditActions(definitions.release()); break;
+            case ActionList::PostEdit: m_variable.setPostEditActions(definitions.release()); break;
+            case ActionList::PostRead: m_variable.setPostReadActions(definitions.release()); break;
+            case ActionList::PostWrite: m_variable.setPostWriteActions(definitions.release()); break;
         }
     }
 
     const CalculationView& m_calc;
     int32_t m_context;
     CDDVariable& m_variable;
-    const CompiledVariable& m_compiled;
     const VariableRow& m_row;
+    enumDDVariableType m_type;
+    uint32_t m_classMask;
     CTempObjectList m_list;
 };
 
 CDDObject* variableCallback(CalculationView& calc, int32_t context, CDDObject* object, const void* data) {
     auto* variable = static_cast<CDDVariable*>(object);
-    VariableCallback(calc, context, *variable, *static_cast<const CompiledVariable*>(data)).run();
+    VariableCallback(calc, context, *variable, *static_cast<const VariableRow*>(data)).run();
     return variable;
 }
 
@@ -336,7 +329,7 @@ CDDObject* variableCallback(CalculationView& calc, int32_t context, CDDObject* o
 
 void addVariables(std::span<const VariableRow> rows, ItemRegistry& registry) {
     for (const VariableRow& row : rows)
-        registry.addCallback(row.item.id, {&variableCallback, &registry.keep(CompiledVariable(row))});
+        registry.addCallback(row.item.id, {&variableCallback, &row});
 }
 
 }  // namespace dtm

@@ -89,6 +89,8 @@ using EnumeratorList = std::span<const EnumeratorRow>;
 // empty value). Tables that key their cases on list positions map the code
 // with it.
 int32_t positionOf(const CDDCommonVariant& code, EnumeratorList list);
+// The same for a code a method body reads from its runtime (getIntValue).
+int32_t positionOf(int32_t code, EnumeratorList list);
 
 // A whole enumerator list chosen by the current value of a selector: one
 // lookup, compared with the case keys in order; the first that matches adds
@@ -203,6 +205,7 @@ struct ActionGroup {
 };
 
 enum class ActionList : uint8_t { PreEdit, PostEdit, PostRead, PostWrite };
+inline constexpr std::size_t kActionListCount = 4;
 
 struct ActionListRow {
     ActionList list;
@@ -361,6 +364,11 @@ constexpr void checkVariableRow(const VariableRow& row) {
     if (row.defaultValue.kind != Value::Kind::None)
         checkConstant(row, row.defaultValue, type, "a default value that does not fit the type");
     checkEnumerators(row, type);
+    for (const ActionListRow& list : row.actions) {
+        std::size_t given = 0;
+        for (const ActionListRow& other : row.actions) given += other.list == list.list;
+        if (given > 1) variableRowError(row.item.id, "an edit-action list given twice");
+    }
     for (const ActionListRow& list : row.actions)
         for (const ActionGroup& group : list.groups)
             if (!group.when && group.otherwise.size())

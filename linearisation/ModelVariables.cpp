@@ -10,7 +10,7 @@ namespace dtm {
 
 namespace {
 
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // The code of the enumerator "User unit" of the unit variables.
 constexpr int32_t kUserUnitCode = 1995;

@@ -25,7 +25,7 @@ constexpr MarginRule kXRule = {
 // Y: the tank content while the device measures a linearised level, 0 to
 // 100 otherwise.
 constexpr MarginRule kYRule = {
-    .guard = "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 2 || LevelType == 1)",
+    .guard = "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 2 || LevelType == 1)"_when,
     .guardMinimum = 0.0,
     .guardMaximum = 100.0,
     .lower = item::TankContentMin,
@@ -64,7 +64,7 @@ constexpr VariableRow pointRow(VariableId item, const char* label, const MarginR
 // The axis value variables have a write rule that the points lack: while
 // offline the software-lock code entry decides, online the lock state.
 constexpr Condition kAxisWritable =
-    "[isOnline: 0 -> SWLock == UnlockCode || SWLock == ServiceCode; other -> StatusLocking == 3 || StatusLocking == 4]";
+    "[isOnline: 0 -> SWLock == UnlockCode || SWLock == ServiceCode; other -> StatusLocking == 3 || StatusLocking == 4]"_when;
 
 constexpr VariableRow axisRow(VariableId item, const char* label, const MarginRule& rule) {
     VariableRow row = pointRow(item, label, rule);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "core/Codes.h"
+#include "items/SharedLists.h"
 #include "linearisation/LinearisationTables.h"
 #include "linearisation/TablePoints.h"
 #include "transfer/TableState.h"
@@ -31,17 +32,30 @@ constexpr int32_t kManual = 0;
 // comparison asks the runtime afresh (getIntValue); a term stops at its first
 // false comparison, the OR at its first true term. ---
 
+// The reported code equals `value`; with `positions`, the code's position in
+// that list does (a code the list lacks has none and equals no position).
 struct Equals {
     VariableId item;
     int32_t value;
+    EnumeratorList positions = {};
 };
 using Term = std::initializer_list<Equals>;
 
+bool holds(MethodRun& run, const Equals& test) {
+    const int32_t code = run.readInt(test.item);
+    return (test.positions.empty() ? code : positionOf(code, test.positions)) == test.value;
+}
+
 bool allHold(MethodRun& run, Term term) {
     for (const Equals& test : term)
-        if (run.readInt(test.item) != test.value) return false;
+        if (!holds(run, test)) return false;
     return true;
 }
+
+// The unit is the user unit (code 1995): position 0 of its unit list.
+constexpr Equals userUnit(VariableId unit, EnumeratorList units) { return {unit, 0, units}; }
+static_assert(lists::kMassUnits[0].value == 1995 && lists::kVolumeUnits[0].value == 1995 &&
+              lists::kHeightUnits[0].value == 1995 && lists::kPressureUnits[0].value == 1995);
 
 // Each term is `prefix` followed by one of `rests`.
 bool anyTerm(MethodRun& run, Term prefix, std::initializer_list<Term> rests) {
@@ -56,8 +70,8 @@ constexpr std::initializer_list<Term> kLinearised = {{{item::LevelType, 1}}, {{i
 
 // A unit the table read brings along: the unit when the measurand calls for
 // it (an OR of four terms, each kLevelStandard followed by one of `terms`),
-// its scale and text too when the unit is the user unit (reported as 0), the
-// same terms tested again after the unit test `unitFirst`.
+// its scale and text too when the unit is the user unit, the same terms
+// tested again after the unit test `unitFirst`.
 struct UnitRead {
     Term unitFirst;
     std::initializer_list<Term> terms;
@@ -68,25 +82,25 @@ struct UnitRead {
 
 // clang-format off
 constexpr UnitRead kUnitReads[] = {
-    {{{item::MassUnit, 0}, {item::ConfigurationType, 0}, {item::OperatingMode, 1}},
+    {{userUnit(item::MassUnit, lists::kMassUnits), {item::ConfigurationType, 0}, {item::OperatingMode, 1}},
      {{{item::LevelType, 0}, {item::MeasurandLinear, 128}},
       {{item::LevelType, 1}, {item::MeasurandLinearized, 1}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 1}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 4}}},
      item::read_MassUnit, item::read_MassUnitScale, item::read_MassUnitText},
-    {{{item::VolumeUnit, 0}, {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
+    {{userUnit(item::VolumeUnit, lists::kVolumeUnits), {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
      {{{item::LevelType, 0}, {item::MeasurandLinear, 1}},
       {{item::LevelType, 1}, {item::MeasurandLinearized, 0}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 0}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 3}}},
      item::read_VolumeUnit, item::read_VolumeUnitScale, item::read_VolumeUnitText},
-    {{{item::HeightUnit, 0}, {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
+    {{userUnit(item::HeightUnit, lists::kHeightUnits), {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
      {{{item::LevelType, 0}, {item::MeasurandLinear, 0}},
       {{item::LevelType, 0}, {item::MeasurandLinear, 3}, {item::LevelAdjustMode, 1}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 0}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 1}}},
      item::read_HeightUnit, item::read_HeightUnitScale, item::read_HeightUnitText},
-    {{{item::HeightUnit, 0}, {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
+    {{userUnit(item::HeightUnit, lists::kHeightUnits), {item::OperatingMode, 1}, {item::ConfigurationType, 0}},
      {{{item::LevelType, 2}, {item::MeasurandCombined, 2}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 3}, {item::LevelAdjustMode, 1}},
       {{item::LevelType, 2}, {item::MeasurandCombined, 4}, {item::LevelAdjustMode, 1}},
@@ -147,7 +161,7 @@ void readTable(MethodRun& run) {
     if (allHold(run, {{item::OperatingMode, 1}})) run.sendRead(item::read_LevelType);
     for (const UnitRead& unit : kUnitReads) readUnit(run, unit);
     run.sendRead(item::read_Pressure1Unit);
-    if (allHold(run, {{item::Pressure1Unit, 0}})) {
+    if (allHold(run, {userUnit(item::Pressure1Unit, lists::kPressureUnits)})) {
         run.sendRead(item::read_Pressure1UnitScale);
         run.sendRead(item::read_Pressure1UnitText);
     }

@@ -12,7 +12,7 @@ constexpr bool kQualified = true;
 
 // The service branch is offered while the service code is entered or a print
 // is active.
-constexpr Condition kServiceBranch = "SWLock == ServiceCode || PrintActivate > 0";
+constexpr Condition kServiceBranch = "SWLock == ServiceCode || PrintActivate > 0"_when;
 
 // Labels, the same for a menu and its offline twin.
 constexpr const char* kManufactorViewLabel =

@@ -11,16 +11,16 @@ constexpr bool kQualified = true;
 
 // The linearisation submenu: level measurement, standard configuration, a
 // linearised level type.
-constexpr Condition kLinearisationOffered = "OperatingMode == 1 && ConfigurationType == 0 && LevelType != 0";
+constexpr Condition kLinearisationOffered = "OperatingMode == 1 && ConfigurationType == 0 && LevelType != 0"_when;
 // The totaliser submenu: flow measurement.
-constexpr Condition kTotaliserOffered = "OperatingMode == 2";
+constexpr Condition kTotaliserOffered = "OperatingMode == 2"_when;
 // The measured value that the basic setup shows for a wet calibration, one per
 // level configuration: standard (linear or height linearised), easy pressure,
 // easy height.
 constexpr Condition kWetStandardLevel =
-    "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2) && LevelAdjustMode == 0";
-constexpr Condition kWetEasyPressure = "OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 0";
-constexpr Condition kWetEasyHeight = "OperatingMode == 1 && ConfigurationType == 2 && LevelAdjustModeEasy == 0";
+    "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2) && LevelAdjustMode == 0"_when;
+constexpr Condition kWetEasyPressure = "OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 0"_when;
+constexpr Condition kWetEasyHeight = "OperatingMode == 1 && ConfigurationType == 2 && LevelAdjustModeEasy == 0"_when;
 
 // Labels, the same for a menu and its offline twin.
 constexpr const char* kSettingsLabel =

@@ -29,9 +29,9 @@ CAttributeCalculation::~CAttributeCalculation() {
     m_host = nullptr;
 }
 
-void CAttributeCalculation::init(CCalculationHost* host) {
+void CAttributeCalculation::init(CCalculationHost* host) noexcept {
     m_host = host;
-    m_items = &dtm::items();
+    dtm::fillItems(m_items);
 }
 
 bool CAttributeCalculation::isReady() { return true; }
@@ -48,17 +48,17 @@ const CDDDefinition* CAttributeCalculation::definition(int32_t id) const {
 CDDObject* CAttributeCalculation::calculateAttributes(int32_t context, CDDObject* object) {
     const int32_t id = idOf(object);
     if (id < 0) return object;
-    const dtm::AttributeCallback* callback = m_items ? &m_items->callback(id) : nullptr;
+    const dtm::AttributeCallback& callback = m_items.callback(id);
     // An object of another class than its item's kind (a menu object that
     // carries a variable's id) is answered like an unknown id: the callback
     // would fill it as what it is not.
-    if (!callback || !*callback || !m_host || !definition(id) || !dtm::isOfKind(*object, dtm::catalogRow(id).kind)) {
+    if (!callback || !m_host || !definition(id) || !dtm::isOfKind(*object, dtm::catalogRow(id).kind)) {
         CStrPP text("illegal object ID (calculate attributes) for object ");
         text.AddStr(nameOf(object));
         dtm::reportError(*this, text);
         return object;
     }
-    return callback->run(*this, context, object, callback->row);
+    return callback.run(*this, context, object, callback.row);
 }
 
 CDDObject* CAttributeCalculation::calculateAttributes01(int32_t c, CDDObject* o) { return calculateAttributes(c, o); }
@@ -115,11 +115,11 @@ int CAttributeCalculation::executeMethod(int32_t context, CDDObject* object, int
     if (id < 0) return -1;
     // A body needs the host for its runtime and the catalogue for the
     // method's definition.
-    const dtm::MethodBody* body = m_items ? &m_items->body(id) : nullptr;
-    if (!dtm::hasKind(id, eDDMethod) || !body || !*body || !m_host || !definition(id) ||
+    const dtm::MethodBody& body = m_items.body(id);
+    if (!dtm::hasKind(id, eDDMethod) || !body || !m_host || !definition(id) ||
         !dtm::isOfKind(*object, eDDMethod)) {
         dtm::reportError(*this, "illegal method ID (execute)");
         return -1;
     }
-    return body->run(*this, context, object, startArgument, continueOnCommandFailure, body->row);
+    return body.run(*this, context, object, startArgument, continueOnCommandFailure, body.row);
 }

@@ -19,7 +19,7 @@ public:
     CAttributeCalculation(const CAttributeCalculation&) = delete;
     CAttributeCalculation& operator=(const CAttributeCalculation&) = delete;
 
-    void init(CCalculationHost* host) override;
+    void init(CCalculationHost* host) noexcept override;
     bool isReady() override;
     void exit() override;
     void buildCatalog() override;
@@ -60,6 +60,8 @@ private:
     void registerVariableSets();
 
     CCalculationHost* m_host = nullptr;
-    const dtm::ItemRegistry* m_items = nullptr;
+    // The attribute callback of every item and the body of every method,
+    // filled by init.
+    dtm::ItemRegistry m_items;
     std::array<CDDDefinition*, kTableSize> m_definitions{};
 };

@@ -52,10 +52,14 @@ DTM_EXPORT void GetAttributeCalcDataCategory(const uint16_t** table, int32_t* co
 
 DTM_EXPORT CModuleInformationBase* GetInformation() { return new (std::nothrow) CModuleInformation; }
 
-// Both registration exports report a key that cannot be created, opened or
-// deleted, and a value that cannot be written, as SELFREG_E_CLASS; 0 is
-// success. Unregistering a module that is not registered succeeds.
+// Each registration export changes the registry in one transaction: the key
+// with all its values is written, or deleted, whole or not at all, even when
+// the process is killed on the way. A key that cannot be created, opened or
+// deleted, a value that cannot be written, and a change that cannot be
+// committed are reported as SELFREG_E_CLASS, with the registry left as it
+// was; 0 is success. Unregistering a module that is not registered succeeds.
 DTM_EXPORT int32_t DllRegisterServer() {
+    platform::RegistryTransaction transaction;
     platform::HKEY machine = nullptr;
     if (platform::RegConnectRegistryA(nullptr, platform::HKEY_LOCAL_MACHINE, &machine) != platform::ERROR_SUCCESS)
         return platform::SELFREG_E_CLASS;
@@ -65,19 +69,19 @@ DTM_EXPORT int32_t DllRegisterServer() {
     bool written = false;
     if (platform::RegCreateKeyExA(machine, path.c_str(), 0, nullptr, platform::REG_OPTION_NON_VOLATILE,
                                   platform::KEY_WRITE, nullptr, &key, &disposition) == platform::ERROR_SUCCESS) {
-        // Every value is tried, in this order, even after a failed one.
-        written = setText(key, "DLLPATH", dtm::modulePath);
-        written = setText(key, "Description", dtm::deviceDescription) && written;
-        written = setText(key, "TechnicalDescription", dtm::technicalDescription) && written;
-        written = setNumber(key, "BottomBarStyle", 1) && written;
-        written = setNumber(key, "WriteNotAvailableVariablesToDevice", 1) && written;
+        // In this order; after a failed one the transaction is lost anyway.
+        written = setText(key, "DLLPATH", dtm::modulePath) && setText(key, "Description", dtm::deviceDescription) &&
+                  setText(key, "TechnicalDescription", dtm::technicalDescription) &&
+                  setNumber(key, "BottomBarStyle", 1) && setNumber(key, "WriteNotAvailableVariablesToDevice", 1);
         platform::RegCloseKey(key);
     }
     platform::RegCloseKey(machine);
-    return written ? 0 : platform::SELFREG_E_CLASS;
+    if (!written || transaction.commit() != platform::ERROR_SUCCESS) return platform::SELFREG_E_CLASS;
+    return 0;
 }
 
 DTM_EXPORT int32_t DllUnregisterServer() {
+    platform::RegistryTransaction transaction;
     platform::HKEY machine = nullptr;
     if (platform::RegConnectRegistryA(nullptr, platform::HKEY_LOCAL_MACHINE, &machine) != platform::ERROR_SUCCESS)
         return platform::SELFREG_E_CLASS;
@@ -88,8 +92,8 @@ DTM_EXPORT int32_t DllUnregisterServer() {
         platform::RegCloseKey(key);
     }
     platform::RegCloseKey(machine);
-    // An absent key, or a parent deleted meanwhile, leaves nothing to delete.
-    const bool gone = rc == platform::ERROR_SUCCESS || rc == platform::ERROR_FILE_NOT_FOUND ||
-                      rc == platform::ERROR_KEY_DELETED;
-    return gone ? 0 : platform::SELFREG_E_CLASS;
+    // An absent key, or an absent parent, leaves nothing to delete.
+    const bool gone = rc == platform::ERROR_SUCCESS || rc == platform::ERROR_FILE_NOT_FOUND;
+    if (!gone || transaction.commit() != platform::ERROR_SUCCESS) return platform::SELFREG_E_CLASS;
+    return 0;
 }

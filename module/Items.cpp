@@ -17,27 +17,23 @@
 
 namespace dtm {
 
-const ItemRegistry& items() {
-    static const ItemRegistry registry = [] {
-        ItemRegistry r;
-        addBlock(r);
-        addCommands(r);
-        addSetupItems(r);
-        addBlockItems(r);
-        addDiagnosisItems(r);
-        addScalingItems(r);
-        addLevelItems(r);
-        addUnitItems(r);
-        addDisplayItems(r);
-        addStandardItems(r);
-        addRelationItems(r);
-        addMenuItems(r);
-        addTransferItems(r);
-        addLookupItems(r);
-        addLinearisationItems(r);
-        return r;
-    }();
-    return registry;
+void fillItems(ItemRegistry& registry) noexcept {
+    registry.clear();
+    addBlock(registry);
+    addCommands(registry);
+    addSetupItems(registry);
+    addBlockItems(registry);
+    addDiagnosisItems(registry);
+    addScalingItems(registry);
+    addLevelItems(registry);
+    addUnitItems(registry);
+    addDisplayItems(registry);
+    addStandardItems(registry);
+    addRelationItems(registry);
+    addMenuItems(registry);
+    addTransferItems(registry);
+    addLookupItems(registry);
+    addLinearisationItems(registry);
 }
 
 }  // namespace dtm

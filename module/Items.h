@@ -1,11 +1,11 @@
 #pragma once
-// Every item of the description that is built so far: the attribute callback
-// of each item and the body of each method, gathered from the subsystems
-// once, on first use.
+// Every item of the description: the attribute callback of each item and the
+// body of each method, put into a table from the subsystems' constant rows.
 #include "core/CalculationView.h"
 
 namespace dtm {
 
-const ItemRegistry& items();
+// Fills the table afresh (it is cleared first). Allocates nothing.
+void fillItems(ItemRegistry& registry) noexcept;
 
 }  // namespace dtm

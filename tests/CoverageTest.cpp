@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <vector>
@@ -49,8 +50,10 @@ class CoverageTest : public ShellTest {};
 
 TEST_F(CoverageTest, EveryItemIsBuiltOnceButTheReadmesNotBuiltList) {
     const std::set<int32_t> notBuilt = notBuiltFromReadme();
-    const dtm::ItemRegistry& items = dtm::items();
-    EXPECT_EQ(items.conflicts(), std::vector<int32_t>{}) << "items given twice";
+    const auto registry = std::make_unique<dtm::ItemRegistry>();
+    dtm::fillItems(*registry);
+    const dtm::ItemRegistry& items = *registry;
+    EXPECT_EQ(items.conflictCount(), 0u) << "items given twice, the first " << items.conflicts().front();
     for (int32_t id = 1; id <= dtm::kItemCount; ++id) {
         const dtm::CatalogRow& row = *dtm::findItem(id);
         SCOPED_TRACE(std::string(row.name));

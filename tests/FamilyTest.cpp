@@ -50,7 +50,7 @@ constexpr MarginRule kXRule = {
     .factor = 0.1,
 };
 constexpr MarginRule kYRule = {
-    .guard = "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 2 || LevelType == 1)",
+    .guard = "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 2 || LevelType == 1)"_when,
     .guardMinimum = 0.0,
     .guardMaximum = 100.0,
     .lower = item::TankContentMin,
@@ -61,20 +61,20 @@ constexpr MarginRule kYRule = {
 const VariableRow kRows[] = {
     // A float whose range follows a unit, maximum first, with an isOnline pair.
     {.item = item::FlowMax, .label = "Flow max", .handling = HandlingForm::Conditional,
-     .writeCondition = "StatusLocking == 4", .formats = FormatForm::EditThenDisplay, .format = ".3f",
+     .writeCondition = "StatusLocking == 4"_when, .formats = FormatForm::EditThenDisplay, .format = ".3f",
      .range = unitRange(item::Pressure1Unit, kThreeUnitRange),
      .actions = {{ActionList::PostEdit,
-                  {{.when = "isOnline == 0", .then = {item::set_LSLevelUnit_offline}, .otherwise = {item::set_LSLevelUnit}},
+                  {{.when = "isOnline == 0"_when, .then = {item::set_LSLevelUnit_offline}, .otherwise = {item::set_LSLevelUnit}},
                    {.then = {item::updateDisplays_PressureBasicSetupPage2_Visibility_VISIBLE}}}}},
      .order = kMaximumFirst},
     // A bit-enumerated variable whose handling comes late.
     {.item = item::PaAiAlarmSumCurrent, .label = "Current", .help = "", .handling = HandlingForm::Conditional,
-     .writeCondition = "StatusLocking == 3", .size = 2, .defaultValue = integer(0),
+     .writeCondition = "StatusLocking == 3"_when, .size = 2, .defaultValue = integer(0),
      .bitEnumerators = {{0, "None"}, {0x8000, "Alarm"}}, .order = kHandlingLate},
     // A nested table, and edit actions only while offline.
     {.item = item::MeasuredLevelAfterSimulation, .formats = FormatForm::EditThenDisplay, .format = ".4f",
      .range = nestedRange(item::LSLevelUnit, item::LevelUnit, kNested),
-     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0", .then = {item::set_LSLevelUnit_offline,
+     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0"_when, .then = {item::set_LSLevelUnit_offline,
                                                                             item::set_LSTankContentUnit_offline}}}}}},
     // The point margin rules.
     {.item = item::XValue00_00_00, .label = "X Value 00", .formats = FormatForm::DisplayThenEdit, .format = "5.3f",
@@ -335,7 +335,9 @@ TEST(FamilyRows, RegistryNotesAnItemGivenTwice) {
     ItemRegistry registry;
     addVariables(std::span(kRows, 1), registry);
     addVariables(std::span(kRows, 2), registry);
-    EXPECT_EQ(registry.conflicts(), std::vector<int32_t>{item::FlowMax.id});
+    const std::span<const int32_t> conflicts = registry.conflicts();
+    EXPECT_EQ(std::vector<int32_t>(conflicts.begin(), conflicts.end()), std::vector<int32_t>{item::FlowMax.id});
+    EXPECT_EQ(registry.conflictCount(), 1u);
 }
 
 }  // namespace

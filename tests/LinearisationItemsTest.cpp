@@ -694,9 +694,9 @@ protected:
 
 TEST_F(LinearisationMethodsTest, ReadTableBringsTheConfigurationItsUnitsAndEveryPoint) {
     // Height linearised with mass: the mass unit and then the height unit,
-    // both the user unit (0), so each with its scale and text.
+    // both the user unit (1995), so each with its scale and text.
     both({{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2}, {"MeasurandCombined", 1},
-          {"LevelAdjustMode", 0}, {"MassUnit", 0}, {"HeightUnit", 0}, {"Pressure1Unit", 1138}});
+          {"LevelAdjustMode", 0}, {"MassUnit", 1995}, {"HeightUnit", 1995}, {"Pressure1Unit", 1138}});
     deviceTable();
     EXPECT_EQ(run("ReadTableFromDevice_00"), 0);
 
@@ -800,9 +800,9 @@ TEST_F(LinearisationMethodsTest, ReadTableReadsTheUnitsTheMeasurandCallsFor) {
         {"height linearised, % and %, wet",
          {level, standard, {"LevelType", 2}, {"MeasurandCombined", 5}, {"LevelAdjustMode", 0}},
          {"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType", "read_Pressure1Unit"}},
-        {"the user pressure unit", {{"OperatingMode", 0}, {"Pressure1Unit", 0}},
+        {"the user pressure unit", {{"OperatingMode", 0}, {"Pressure1Unit", 1995}},
          {"read_Pressure1Unit", "read_Pressure1UnitScale", "read_Pressure1UnitText"}},
-        {"the user volume unit", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 0}, {"VolumeUnit", 0}},
+        {"the user volume unit", {level, standard, {"LevelType", 1}, {"MeasurandLinearized", 0}, {"VolumeUnit", 1995}},
          {"read_LevelTankDescription", "read_MeasurandLinearized", "read_LevelType", "read_VolumeUnit",
           "read_VolumeUnitScale", "read_VolumeUnitText", "read_Pressure1Unit"}},
     };
@@ -829,14 +829,55 @@ TEST_F(LinearisationMethodsTest, ReadTableReadsTheUnitsTheMeasurandCallsFor) {
                      "read_HeightUnit", "read_Pressure1Unit"}));
 }
 
+// The runtime reports a unit as its code: the user unit is 1995, the first of
+// each unit list, and only it brings its scale and text along. Any other
+// code, among them 0 (the user unit's list position, no code), reads the
+// unit alone.
+TEST_F(LinearisationMethodsTest, ReadTableBringsScaleAndTextForTheUserUnitOnly) {
+    struct Unit {
+        const char* name;
+        std::vector<NamedValue> configuration;
+        int secondCode;  // the second code of the unit's list
+        Names before;    // the sends before the unit's
+        Names after;     // and after it, before the points
+    };
+    const NamedValue level{"OperatingMode", 1}, standard{"ConfigurationType", 0};
+    const Names linearised{"read_LevelTankDescription", "read_MeasurandCombined", "read_LevelType"};
+    const Names pressure{"read_Pressure1Unit"};
+    const Unit units[] = {
+        {"MassUnit", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 128}}, 1089, {"read_LevelType"}, pressure},
+        {"VolumeUnit", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 1}}, 1038, {"read_LevelType"}, pressure},
+        // Both height conditions: the first, and the second.
+        {"HeightUnit", {level, standard, {"LevelType", 0}, {"MeasurandLinear", 0}}, 1013, {"read_LevelType"}, pressure},
+        {"HeightUnit", {level, standard, {"LevelType", 2}, {"MeasurandCombined", 2}}, 1013, linearised, pressure},
+        {"Pressure1Unit", {{"OperatingMode", 0}}, 1138, {}, {}},
+    };
+    for (const Unit& unit : units) {
+        const std::string read = std::string("read_") + unit.name;
+        for (const int code : {1995, unit.secondCode, 0, 1998}) {
+            SCOPED_TRACE(std::string(unit.name) + " = " + std::to_string(code) + " after " +
+                         std::to_string(unit.before.size()) + " sends");
+            shell().reset();
+            both(unit.configuration);
+            both({{unit.name, code}});
+            run("ReadTableFromDevice_00");
+            const Names unitReads = code == 1995 ? Names{read, read + "Scale", read + "Text"} : Names{read};
+            const Names expected = unit.before + unitReads + unit.after;
+            const Names reads = sends();
+            ASSERT_EQ(reads.size(), expected.size() + 32);
+            EXPECT_EQ(Names(reads.begin(), reads.end() - 32), expected);
+        }
+    }
+}
+
 // Every send failing in turn: without continue-on-failure the read stops
 // there with the status and the points read so far, and the runtime runs the
 // abort method, which reports the table invalid; with it, every send is made
 // and the read ends as a complete one.
 TEST_F(LinearisationMethodsTest, ReadTableStopsAtAFailedSendUnlessToldToContinue) {
     const std::vector<NamedValue> configuration{{"OperatingMode", 1}, {"ConfigurationType", 0}, {"LevelType", 2},
-                                                {"MeasurandCombined", 1}, {"MassUnit", 0}, {"HeightUnit", 0},
-                                                {"Pressure1Unit", 0}};
+                                                {"MeasurandCombined", 1}, {"MassUnit", 1995}, {"HeightUnit", 1995},
+                                                {"Pressure1Unit", 1995}};
     both(configuration);
     run("ReadTableFromDevice_00");
     const Names complete = sends();

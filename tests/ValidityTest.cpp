@@ -683,7 +683,7 @@ TEST_F(ValidityTest, ConditionTableMatchesTheCatalogue) {
         ASSERT_TRUE(catalogued);
         EXPECT_EQ(catalogued->kind, eDDVariable);
         std::vector<int32_t> read;
-        ASSERT_NO_THROW(read = dtm::Formula::compile(row.condition.text()).itemsRead());
+        ASSERT_NO_THROW(read = dtm::itemsRead(row.condition));
         EXPECT_FALSE(read.empty());
         for (int32_t id : read) EXPECT_TRUE(dtm::hasKind(id, eDDVariable)) << id;
         if (std::find(read.begin(), read.end(), 537) != read.end()) ++readingOperatingMode;
@@ -706,7 +706,7 @@ TEST_F(ValidityTest, EmptyValuesMakeComparisonsFalseWithoutHarm) {
         const std::string name = dtmtest::nameOf(row.item.id);
         SCOPED_TRACE(name);
         shell().reset();
-        const std::vector<int32_t> read = dtm::Formula::compile(row.condition.text()).itemsRead();
+        const std::vector<int32_t> read = dtm::itemsRead(row.condition);
         for (int32_t id : read) shell().setValue(dtmtest::nameOf(id), CDDCommonVariant());
         auto object = item(name);
         ASSERT_TRUE(object);

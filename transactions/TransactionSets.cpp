@@ -1,21 +1,10 @@
 #include "transactions/TransactionSets.h"
 
-#include <array>
 #include <memory>
 
 #include "transactions/command_table.h"
 
 namespace dtm {
-
-const CommandRow* findCommand(int32_t commandId) {
-    static const auto byId = [] {
-        std::array<const CommandRow*, static_cast<std::size_t>(kItemCount) + 1> table{};
-        for (const CommandRow& row : kCommands) table[static_cast<std::size_t>(row.item.id)] = &row;
-        return table;
-    }();
-    if (commandId < 1 || commandId > kItemCount) return nullptr;
-    return byId[static_cast<std::size_t>(commandId)];
-}
 
 void registerTransactionSets(const CalculationView& calc) {
     for (const CommandRow& command : kCommands) {

@@ -585,4 +585,10 @@ const std::span<const CommandRow> kCommands = kCommandRows;
 
 static_assert(checkCommandRows(kCommandRows), "the command table fits the catalogue");
 
+namespace {
+constexpr RowIndex kRowById(kCommandRows);
+}  // namespace
+
+const CommandRow* findCommand(int32_t commandId) { return kRowById.find(commandId); }
+
 }  // namespace dtm

@@ -1,10 +1,10 @@
 #pragma once
 // Validity conditions that depend on other items' current values. Every
 // variable, menu and method not listed here is valid unconditionally.
-// The formulas are conditions (core/Formula.h): each item occurrence one fresh
-// lookup of the item's current value, && and || short-circuit, && binds more
-// tightly than ||, parentheses group, a select reads its item once and tests
-// its cases in order.
+// The formulas are conditions (core/Formula.h), compiled with the module:
+// each item occurrence one fresh lookup of the item's current value, && and ||
+// short-circuit, && binds more tightly than ||, parentheses group, a select
+// reads its item once and tests its cases in order.
 #include <cstddef>
 #include <span>
 
@@ -20,6 +20,10 @@ struct ValidityRow {
 
 // Ascending id.
 extern const std::span<const ValidityRow> kValidityConditions;
+
+// The condition of an item id, null for an item valid unconditionally (and
+// for an id outside 1 to 1546): one index into the rows, no search.
+const Condition* validityCondition(int32_t id);
 
 // Rows in ascending id, each a variable, menu or method with its condition.
 constexpr bool checkValidityRows(std::span<const ValidityRow> rows) {

@@ -14,7 +14,7 @@ namespace {
 // clang-format off
 
 // Writable while the device is unlocked or service-unlocked.
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // The fields of a block's mode record.
 constexpr const char kNormal[] = "|en|NORMAL|de|NORMAL|es|NORMAL|it|NORMAL|nl|NORMAAL|fr|NORMAL";

@@ -10,9 +10,9 @@ namespace dtm {
 namespace diagnosis {
 
 // Writable while the device is unlocked (3) or service unlocked (4).
-inline constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+inline constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 // A service parameter: writable while the device is service unlocked alone.
-inline constexpr Condition kServiceUnlocked = "StatusLocking == 4";
+inline constexpr Condition kServiceUnlocked = "StatusLocking == 4"_when;
 
 // clang-format off
 

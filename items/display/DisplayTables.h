@@ -11,9 +11,9 @@ namespace display {
 
 // The write-unlock rule: writable while the device is unlocked (3) or
 // service-unlocked (4).
-inline constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+inline constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 // The service-level write rule: writable only while service-unlocked.
-inline constexpr Condition kServiceUnlocked = "StatusLocking == 4";
+inline constexpr Condition kServiceUnlocked = "StatusLocking == 4"_when;
 
 // Lock state, configuration counter, message, download selection and the
 // memory-module and SIL lock items.

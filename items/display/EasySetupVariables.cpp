@@ -47,7 +47,7 @@ constexpr VariableRow kRows[] = {
      },
      .actions = {
          {ActionList::PostEdit,
-          {{.when = "isOnline == 0", .then = kConfigurationOffline, .otherwise = kConfigurationOnline}}},
+          {{.when = "isOnline == 0"_when, .then = kConfigurationOffline, .otherwise = kConfigurationOnline}}},
          {ActionList::PostRead, {{.then = kConfigurationOnline}}},
      }},
 
@@ -83,7 +83,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|OUTPUT UNIT|de|AUSGABEEINHEIT|es|UNIDAD SALIDA|it|UNIT\xC0 D'USCITA|nl|OUTPUT EENHEID|fr|UNITE DE SORTIE",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
      .defaultValue = integer(1342), .maxEnumIndex = 0, .enumeratorList = lists::kEasyOutputUnits,
-     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0", .then = {item::set_LSLevelUnit_offline}}}}}},
+     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0"_when, .then = {item::set_LSLevelUnit_offline}}}}}},
     // No command transfers it.
     {.item = item::SecondUnit,
      .label = "", .help = "", .handling = HandlingForm::ReadOnly, .size = 2, .defaultValue = integer(1054),

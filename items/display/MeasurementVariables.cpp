@@ -61,7 +61,7 @@ constexpr VariableRow kRows[] = {
      },
      .actions = {
          {ActionList::PostEdit,
-          {{.when = "isOnline == 0",
+          {{.when = "isOnline == 0"_when,
             .then = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE_offline, item::set_LSLevelUnit_offline},
             .otherwise = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE, item::set_LSLevelUnit}}}},
          {ActionList::PostRead,
@@ -78,7 +78,7 @@ constexpr VariableRow kRows[] = {
      },
      .actions = {
          {ActionList::PostEdit,
-          {{.when = "isOnline == 0",
+          {{.when = "isOnline == 0"_when,
             .then = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE_offline, item::set_LSTankContentUnit_offline},
             .otherwise = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE, item::set_LSTankContentUnit}}}},
          {ActionList::PostRead,
@@ -98,7 +98,7 @@ constexpr VariableRow kRows[] = {
      },
      .actions = {
          {ActionList::PostEdit,
-          {{.when = "isOnline == 0",
+          {{.when = "isOnline == 0"_when,
             .then = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE_offline, item::set_LSLevelUnit_offline,
                      item::set_LSTankContentUnit_offline},
             .otherwise = {item::updateDisplays_PressureBasicSetupPage3_Visibility_VISIBLE, item::set_LSLevelUnit,

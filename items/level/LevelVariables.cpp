@@ -9,7 +9,7 @@ namespace dtm {
 namespace {
 
 // Write access: while the device is unlocked (3) or service unlocked (4).
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // The display's mainline format, tested from 0 decimals up.
 constexpr MainlineRule kMainlineFromZero = {item::DisplayMainlineFormat, {0, 1, 2, 3, 4, 5}};
@@ -70,7 +70,7 @@ constexpr VariableRow kRows[] = {
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked,
      .size = 2, .defaultValue = integer(1034), .maxEnumIndex = 0, .enumeratorList = lists::kVolumeUnits,
      .actions = {{ActionList::PostEdit,
-                  {{.when = "isOnline == 0",
+                  {{.when = "isOnline == 0"_when,
                     .then = {item::set_LSTankContentUnit_offline, item::set_LSLevelUnit_offline}}}}}},
 
     // The linearisation buffers and bounds.
@@ -124,7 +124,7 @@ constexpr VariableRow kRows[] = {
      .enumeratorList = lists::kWetDry,
      // This one tests for online work (1), not for offline work.
      .actions = {{ActionList::PostEdit,
-                  {{.when = "isOnline == 1",
+                  {{.when = "isOnline == 1"_when,
                     .then = {item::updateDisplays_PressureBasicSetupPage6_Visibility_VISIBLE},
                     .otherwise = {item::updateDisplays_PressureBasicSetupPage6_Visibility_VISIBLE_offline}}}},
                  {ActionList::PostRead, {{.then = {item::updateDisplays_PressureBasicSetupPage6_Visibility_VISIBLE}}}}}},

@@ -10,7 +10,7 @@ namespace dtm {
 namespace {
 
 // Write access: while the device is unlocked (3) or service unlocked (4).
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // The simulation mode's level entry, offered under either of two tests.
 constexpr const char* kSimulateLevel = "|en|Level|de|F\xFCllstand|fr|Niveau|it|Livello";
@@ -40,7 +40,7 @@ constexpr VariableRow kRows[] = {
          {1, "|en|Level|de|F\xFCllstand|es|Nivel|it|Livello|nl|Niveau|fr|Niveau"},
      },
      .actions = {{ActionList::PostEdit,
-                  {{.when = "isOnline == 0",
+                  {{.when = "isOnline == 0"_when,
                     .then = {item::updateDisplays_PressureBasicSetupPage4_Visibility_VISIBLE_offline,
                              item::updateDisplays_PressureBasicSetupPage5_Visibility_VISIBLE_offline,
                              item::updateDisplays_PressureBasicSetupPage6_Visibility_VISIBLE_offline,
@@ -74,11 +74,11 @@ constexpr VariableRow kRows[] = {
      .enumerators = {
          {0, "|en|None|de|Keine|fr|Sans|it|Nessun"},
          {1, "|en|Pressure|de|Druck|fr|Pression|it|Pressione"},
-         {2, "|en|Flow|de|Durchfluss|fr|D\xE9" "bit|it|Portata", "", "OperatingMode == 2"},
-         {3, kSimulateLevel, "", "OperatingMode == 1 && (ConfigurationType == 1 || ConfigurationType == 2)"},
-         {3, kSimulateLevel, "", "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2)"},
+         {2, "|en|Flow|de|Durchfluss|fr|D\xE9" "bit|it|Portata", "", "OperatingMode == 2"_when},
+         {3, kSimulateLevel, "", "OperatingMode == 1 && (ConfigurationType == 1 || ConfigurationType == 2)"_when},
+         {3, kSimulateLevel, "", "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2)"_when},
          {4, "|en|Tank content|de|Tankinhalt|fr|Contenu cuve|it|Contenuto serbatoio", "",
-          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 1 || LevelType == 2)"},
+          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 1 || LevelType == 2)"_when},
          {6, "|en|Alarm/Warning|de|Alarm/Warnung|fr|Alarme/Avertiss.|it|Alarme/Warning"},
      }},
     {.item = item::AlarmSimulationValue,

@@ -8,9 +8,9 @@ namespace dtm {
 namespace {
 
 // Write access: while the device is unlocked (3) or service unlocked (4).
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 // Write access of a service parameter: while service unlocked alone.
-constexpr Condition kServiceUnlocked = "StatusLocking == 4";
+constexpr Condition kServiceUnlocked = "StatusLocking == 4"_when;
 
 constexpr const char kPercent[] = "|en|%";
 
@@ -204,13 +204,13 @@ constexpr VariableRow kRows[] = {
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
      .defaultValue = integer(1322), .maxEnumIndex = 0, .enumeratorList = lists::kMassFlowUnits,
      .actions = {{ActionList::PostEdit, {{.then = {item::update_MassFlowUnit}},
-                                         {.when = "isOnline == 0", .then = {item::set_LSFLowUnit_offline}}}}}},
+                                         {.when = "isOnline == 0"_when, .then = {item::set_LSFLowUnit_offline}}}}}},
     {.item = item::VolumeFlowUnit,
      .label = "|en|UNIT FLOW|de|EINH. DURCHFLUSS|es|UNIDAD DE CAUDAL|it|UNIT\xC0 PORTATA|nl|EENH. VOLUMEFLOW|fr|UNIT\xC9 D\xC9" "BIT",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
      .defaultValue = integer(1347), .maxEnumIndex = 0, .enumeratorList = lists::kVolumeFlowUnits,
      .actions = {{ActionList::PostEdit, {{.then = {item::update_VolumeFlowUnit}},
-                                         {.when = "isOnline == 0", .then = {item::set_LSFLowUnit_offline}}}}}},
+                                         {.when = "isOnline == 0"_when, .then = {item::set_LSFLowUnit_offline}}}}}},
 
     // Totaliser volume units: offline, editing totaliser 1's brings its unit
     // selection up to date (online the list is handed over empty); totaliser
@@ -219,7 +219,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|TOTALIZER 1 UNIT|de|EINH.SUMMENZ. 1|es|UNIDAD TOTALIZ 1|it|UNIT\xC0 TOTALIZZ 1|nl|EENHEID TELLER 1|fr|UNIT\xC9 TOTALIS.1",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
      .defaultValue = integer(1034), .maxEnumIndex = 0, .enumeratorList = lists::kTotalizerVolumeUnits,
-     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0", .then = {item::set_LSTotalizer1Unit_offline}}}}}},
+     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0"_when, .then = {item::set_LSTotalizer1Unit_offline}}}}}},
     {.item = item::Totalizer2VolumeUnit,
      .label = "|en|TOTALIZER 2 UNIT|de|EINH.SUMMENZ. 2|es|UNIDAD TOTALIZ 2|it|UNIT\xC0 TOTALIZZ 2|nl|EENHEID TELLER 2|fr|UNIT\xC9 TOTALIS.2",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,

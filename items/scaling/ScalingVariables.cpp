@@ -9,7 +9,7 @@ namespace dtm {
 namespace {
 
 // Write access: while the device is unlocked (3) or service unlocked (4).
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // Write access of the scaling values: a list of terms, each a lock state with
 // the operating mode (and level configuration) that opens the value; every
@@ -19,14 +19,14 @@ constexpr Condition kScaleIn0 =
     "StatusLocking == 3 && OperatingMode == 0"
     " || StatusLocking == 4 && OperatingMode == 0"
     " || StatusLocking == 3 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1"
-    " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1";
+    " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1"_when;
 constexpr Condition kScaleIn100 =
     "StatusLocking == 3 && OperatingMode == 0"
     " || StatusLocking == 4 && OperatingMode == 0"
     " || StatusLocking == 3 && OperatingMode == 2"
     " || StatusLocking == 4 && OperatingMode == 2"
     " || StatusLocking == 3 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1"
-    " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1";
+    " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 1 && LevelAdjustModeEasy == 1"_when;
 constexpr Condition kScaleOut0 =
     "StatusLocking == 3 && OperatingMode == 0"
     " || StatusLocking == 4 && OperatingMode == 0"
@@ -35,7 +35,7 @@ constexpr Condition kScaleOut0 =
     " || StatusLocking == 3 && OperatingMode == 1 && ConfigurationType == 0 && LevelAdjustMode == 0"
     " && (LevelType == 0 || LevelType == 2)"
     " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 0 && LevelAdjustMode == 0"
-    " && (LevelType == 0 || LevelType == 2)";
+    " && (LevelType == 0 || LevelType == 2)"_when;
 constexpr Condition kScaleOut100 =
     "StatusLocking == 3 && OperatingMode == 0"
     " || StatusLocking == 4 && OperatingMode == 0"
@@ -46,7 +46,7 @@ constexpr Condition kScaleOut100 =
     " || StatusLocking == 3 && OperatingMode == 1 && ConfigurationType == 0 && LevelAdjustMode == 0"
     " && (LevelType == 0 || LevelType == 2)"
     " || StatusLocking == 4 && OperatingMode == 1 && ConfigurationType == 0 && LevelAdjustMode == 0"
-    " && (LevelType == 0 || LevelType == 2)";
+    " && (LevelType == 0 || LevelType == 2)"_when;
 
 // The materials of both sides of the process connection, in the device's order.
 constexpr EnumeratorRow kMaterials[] = {
@@ -230,7 +230,7 @@ constexpr VariableRow kRows[] = {
      .label = "|en|PRESS. ENG. UNIT|de|EINHEIT DRUCK|es|UNIDAD DE PRES.|it|UNIT\xC0 PRESSIONE|nl|DRUK EENHEID|fr|UNIT\xC9 PRESSION",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 2,
      .defaultValue = integer(1138), .maxEnumIndex = 0, .enumeratorList = lists::kPressureUnits,
-     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0", .then = {item::set_LSLevelUnit_offline}}}}}},
+     .actions = {{ActionList::PostEdit, {{.when = "isOnline == 0"_when, .then = {item::set_LSLevelUnit_offline}}}}}},
     {.item = item::Pressure1UnitText,
      .label = "|en|CUSTOMER UNIT P|de|BEN. EINHEIT P|es|UNIDAD LIBRA P|it|UNIT\xC0 LIBERA P|nl|KLANTEENHEID P|fr|UNIT\xC9 UTILISAT.P",
      .help = "", .handling = HandlingForm::Conditional, .writeCondition = kUnlocked, .size = 8,

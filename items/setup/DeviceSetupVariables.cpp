@@ -11,7 +11,7 @@ namespace dtm {
 namespace {
 
 // Writable while the device is unlocked or service-unlocked.
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 constexpr VariableRow kRows[] = {
     {.item = item::PaPbUpDownCtrlParameter,
@@ -128,16 +128,16 @@ constexpr VariableRow kRows[] = {
          {0, "|en|Measured value(PV)|de|Hauptmesswert(PV)|fr|Valeur Mesur\xE9" "e(PV)|it|Valore misura (PV)"},
          {1, "|en|Measured Value(%)|de|Hauptmesswert(%)|fr|Valeur Mesur\xE9" "e(%)|it|Valore Mesura(%)"},
          {2, "|en|Pressure|de|Druck|fr|Pression|it|Pressione"},
-         {3, "|en|Flow|de|Durchfluss|fr|D\xE9" "bit|it|Portata", "", "OperatingMode == 2"},
+         {3, "|en|Flow|de|Durchfluss|fr|D\xE9" "bit|it|Portata", "", "OperatingMode == 2"_when},
          {4, "|en|Level|de|F\xFCllstand|fr|Niveau|it|Livello", "",
-          "OperatingMode == 1 && (ConfigurationType == 1 || ConfigurationType == 2)"},
+          "OperatingMode == 1 && (ConfigurationType == 1 || ConfigurationType == 2)"_when},
          {4, "|en|Level|de|F\xFCllstand|fr|Niveau|it|Livello", "",
-          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2)"},
+          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 0 || LevelType == 2)"_when},
          {5, "|en|Tank content|de|Tankinhalt|fr|Contenu cuve|it|Contenuto serbatoio", "",
-          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 1 || LevelType == 2)"},
+          "OperatingMode == 1 && ConfigurationType == 0 && (LevelType == 1 || LevelType == 2)"_when},
          {6, "|en|Temperature|de|Temperatur|fr|Temp\xE9rature|it|Temperatura"},
          {7, "|en|Error Number|de|Fehlernummer|fr|Num\xE9ro erreur|it|Numero error"},
-         {8, "|en|Totaliser 1|de|Summenz\xE4hler 1|fr|Totalisateur 1|it|Totalizzatore 1", "", "OperatingMode == 2"},
+         {8, "|en|Totaliser 1|de|Summenz\xE4hler 1|fr|Totalisateur 1|it|Totalizzatore 1", "", "OperatingMode == 2"_when},
          {9, "|en|Totaliser 2|de|Summenz\xE4hler 2|fr|Totalisateur 2|it|Totalizzatore 2", "", {}, true}}},
     {.item = item::DisplayMainlineFormat,
      .label = "|en|MAIN LINE FORMAT|de|FORMAT HAUPTZEIL|fr|FMAT LIGNE PRINC|it|FORM. RIGA PRINC|es|FORM L\xCDNEA PRI.|nl|INHOUD HOOFDR.", .help = "", .handling = HandlingForm::ReadOnly,

@@ -11,12 +11,12 @@ namespace dtm {
 namespace {
 
 // Write access: while the device is unlocked (3) or service unlocked (4).
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 // Write access of a channel set-up: while its protection variable is 0.
-constexpr Condition kProtection01 = "_ZVXGSD_ChannelProtectionSlot01 == 0";
-constexpr Condition kProtection02 = "_ZVXGSD_ChannelProtectionSlot02 == 0";
-constexpr Condition kProtection03 = "_ZVXGSD_ChannelProtectionSlot03 == 0";
+constexpr Condition kProtection01 = "_ZVXGSD_ChannelProtectionSlot01 == 0"_when;
+constexpr Condition kProtection02 = "_ZVXGSD_ChannelProtectionSlot02 == 0"_when;
+constexpr Condition kProtection03 = "_ZVXGSD_ChannelProtectionSlot03 == 0"_when;
 
 constexpr VariableRow kRows[] = {
     // Bus configuration: the station description values, local to the module.

@@ -9,9 +9,9 @@ namespace dtm {
 namespace {
 
 // Writable while the device is unlocked or service-unlocked.
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 // Service parameters: writable only while service-unlocked.
-constexpr Condition kServiceUnlocked = "StatusLocking == 4";
+constexpr Condition kServiceUnlocked = "StatusLocking == 4"_when;
 
 // Defaults that fill their variable's size.
 constexpr const char k16Zeros[] = "0000000000000000";

@@ -11,11 +11,11 @@ namespace dtm {
 namespace {
 
 // Writable while the device is unlocked or service-unlocked.
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 // The level type is set only in the standard level configuration.
 constexpr Condition kLevelTypeWritable =
-    "OperatingMode == 1 && ConfigurationType == 0 && (StatusLocking == 3 || StatusLocking == 4)";
-constexpr Condition kOffline = "isOnline == 0";
+    "OperatingMode == 1 && ConfigurationType == 0 && (StatusLocking == 3 || StatusLocking == 4)"_when;
+constexpr Condition kOffline = "isOnline == 0"_when;
 
 // The kinds of unit a selector offers.
 constexpr const char kVolumeUnitKind[] =

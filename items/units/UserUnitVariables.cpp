@@ -10,7 +10,7 @@ namespace dtm {
 namespace {
 
 // Writable while the device is unlocked or service-unlocked.
-constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4";
+constexpr Condition kUnlocked = "StatusLocking == 3 || StatusLocking == 4"_when;
 
 constexpr const char kNoText[] = "________";
 // A factor from one millionth to one million, the factor 1 by default.

@@ -12,6 +12,10 @@ using json = nlohmann::ordered_json;
 
 // Windows-1252 bytes to UTF-8: the module's texts.
 std::string utf8(const std::string& windows1252);
+// UTF-8 to Windows-1252 bytes: text typed for the module. Throws
+// std::invalid_argument, saying why, for text that is not valid UTF-8 or
+// holds a character Windows-1252 has no byte for.
+std::string windows1252(const std::string& utf8);
 // Bytes that are not valid UTF-8 (a path can hold any) as JSON can carry them:
 // each byte outside a valid UTF-8 sequence becomes the four characters \xHH
 // (upper-case hex); valid text is unchanged.

@@ -53,24 +53,33 @@ CDDCommonVariant parseValue(const std::string& text) {
     return CDDCommonVariant(text.c_str());
 }
 
-std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text, const ReferenceShell& shell) {
+// NAME=VALUE given with `option`. The value is typed as UTF-8 and becomes
+// the module's Windows-1252; text that cannot is refused.
+std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text, const ReferenceShell& shell,
+                                                         const char* option) {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("malformed value '" + text + "': expected NAME=VALUE");
     const std::string name = text.substr(0, eq);
     const CDDObject* item = shell.object(name);
     if (!item) throw UsageError("unknown item '" + name + "' in '" + text + "'");
     if (item->getcDefinition()->getKind() != eDDVariable) throw UsageError("'" + name + "' is not a variable");
-    return {name, parseValue(text.substr(eq + 1))};
+    std::string value;
+    try {
+        value = windows1252(text.substr(eq + 1));
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string(option) + " '" + escapeInvalidUtf8(text) + "': " + escapeInvalidUtf8(e.what()));
+    }
+    return {name, parseValue(value)};
 }
 
 void applyValues(const Options& o, ReferenceShell& shell) {
     for (const std::string& v : o.values) {
-        auto [name, value] = parseAssignment(v, shell);
+        auto [name, value] = parseAssignment(v, shell, "--value");
         shell.setValue(name, value);
         shell.setDeviceValue(name, value);
     }
     for (const std::string& v : o.deviceValues) {
-        auto [name, value] = parseAssignment(v, shell);
+        auto [name, value] = parseAssignment(v, shell, "--device-value");
         shell.setDeviceValue(name, value);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -29,6 +30,17 @@ class ProbeApp : public platform::CWinApp {
 ProbeApp theApp;
 platform::ModuleStartup startup;
 
+// A registry key that a static object holds and its destructor closes, after
+// everything that was built once the library had loaded is gone.
+struct HeldKey {
+  platform::HKEY key = nullptr;
+  platform::LONG* closeResult = nullptr;
+  ~HeldKey() {
+    if (key != nullptr && closeResult != nullptr) *closeResult = platform::RegCloseKey(key);
+  }
+};
+HeldKey heldKey;
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const char* probeModulePath() {
@@ -43,4 +55,13 @@ extern "C" __attribute__((visibility("default"))) int probeAppIsCurrent() {
 
 extern "C" __attribute__((visibility("default"))) void probeCountExits(int* counter) {
   exitCounter = counter;
+}
+
+// Creates `path` and holds it open until the library unloads; the result of
+// the closing lands in *closeResult.
+extern "C" __attribute__((visibility("default"))) platform::LONG probeHoldKey(const char* path,
+                                                                             platform::LONG* closeResult) {
+  heldKey.closeResult = closeResult;
+  return platform::RegCreateKeyExA(platform::HKEY_LOCAL_MACHINE, path, 0, nullptr, platform::REG_OPTION_NON_VOLATILE,
+                                   platform::KEY_ALL_ACCESS, nullptr, &heldKey.key, nullptr);
 }

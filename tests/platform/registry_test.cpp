@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -283,6 +285,124 @@ TEST_F(RegistryTest, AMissingOrEmptyFileIsAnEmptyRegistry) {
   ASSERT_EQ(set(key, "Description", REG_SZ, textBytes("Level (Hydrostatic)")), ERROR_SUCCESS);
   RegCloseKey(key);
   EXPECT_EQ(keyPaths(), (std::vector<std::string>{"SOFTWARE", "SOFTWARE\\Zolvix"}));
+}
+
+// The keys as another thread sees them, outside this thread's scope.
+std::vector<std::string> keyPathsElsewhere() {
+  std::vector<std::string> paths;
+  std::thread([&] { paths = keyPaths(); }).join();
+  return paths;
+}
+
+// The calls of a scope make one transaction: they see their own changes, and
+// nobody else sees any before the commit; a call that fails by itself changes
+// nothing and the transaction goes on; a scope that ends without a commit
+// leaves the registry as it was.
+TEST_F(RegistryTest, AScopesCallsAreOneTransaction) {
+  using Paths = std::vector<std::string>;
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "committed" : "rolled back");
+    HKEY key = nullptr;
+    {
+      RegistryTransaction scope;
+      // Read first: a transaction that begins on a missing (then empty) file
+      // still creates keys later on.
+      EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+      key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New");
+      EXPECT_EQ(set(key, "a", REG_SZ, textBytes("one")), ERROR_SUCCESS);
+      EXPECT_EQ(set(key, "b", REG_DWORD, dwordBytes(2)), ERROR_SUCCESS);
+      EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE"), ERROR_ACCESS_DENIED);  // has a subkey
+      EXPECT_EQ(query(key, "a"), textBytes("one"));
+      EXPECT_EQ(keyPaths(), (Paths{"SOFTWARE", "SOFTWARE\\New"}));
+      EXPECT_EQ(keyPathsElsewhere(), Paths{});
+      if (commit) {
+        EXPECT_EQ(scope.commit(), ERROR_SUCCESS);
+        EXPECT_EQ(keyPathsElsewhere(), (Paths{"SOFTWARE", "SOFTWARE\\New"}));
+        // The transaction is over for the rest of the scope.
+        EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New"), ERROR_TRANSACTION_NOT_ACTIVE);
+        EXPECT_EQ(scope.commit(), ERROR_TRANSACTION_NOT_ACTIVE);
+        try {
+          registrySnapshot();
+          ADD_FAILURE() << "no error";
+        } catch (const RegistryError& e) {
+          EXPECT_EQ(e.code(), ERROR_TRANSACTION_NOT_ACTIVE);
+        }
+      }
+    }
+    if (!commit) {
+      EXPECT_EQ(keyPaths(), Paths{});
+      // The handle names a key that is not there.
+      EXPECT_EQ(set(key, "a", REG_SZ, textBytes("one")), ERROR_KEY_DELETED);
+    }
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  }
+
+  const std::vector<RegistryKey> snapshot = registrySnapshot();
+  ASSERT_EQ(snapshot.size(), 2u);
+  ASSERT_EQ(snapshot[1].values.size(), 2u);
+  EXPECT_EQ(snapshot[1].values[0].data, textBytes("one"));
+  EXPECT_EQ(snapshot[1].values[1].data, dwordBytes(2));
+  EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New"), ERROR_SUCCESS);  // on its own again
+  EXPECT_EQ(keyPaths(), Paths{"SOFTWARE"});
+}
+
+// A scope opened inside another joins it: only the outermost commit makes the
+// changes lasting, and an inner scope that ends without a commit loses them all.
+TEST_F(RegistryTest, ANestedScopeJoinsTheOuterOne) {
+  using Paths = std::vector<std::string>;
+  for (const bool innerCommits : {false, true}) {
+    SCOPED_TRACE(innerCommits ? "inner commits" : "inner ends without a commit");
+    RegistryTransaction outer;
+    RegCloseKey(create(HKEY_LOCAL_MACHINE, "A"));
+    {
+      RegistryTransaction inner;
+      RegCloseKey(create(HKEY_LOCAL_MACHINE, "B"));
+      if (innerCommits) {
+        EXPECT_EQ(inner.commit(), ERROR_SUCCESS);
+      }
+    }
+    EXPECT_EQ(keyPathsElsewhere(), Paths{});
+    HKEY key = nullptr;
+    const LONG expected = innerCommits ? ERROR_SUCCESS : ERROR_TRANSACTION_NOT_ACTIVE;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "C", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), expected);
+    RegCloseKey(key);
+    EXPECT_EQ(outer.commit(), expected);
+    EXPECT_EQ(keyPathsElsewhere(), innerCommits ? (Paths{"A", "B", "C"}) : Paths{});
+  }
+}
+
+// A scope that found no registry and then creates a key, after another thread
+// has made a registry with keys meanwhile, would build on what it no longer
+// sees: the transaction ends in a conflict, and the other's keys stay.
+TEST_F(RegistryTest, ARegistryMadeUnderAScopeIsAConflict) {
+  RegistryTransaction scope;
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  std::thread([] { RegCloseKey(create(HKEY_LOCAL_MACHINE, "A")); }).join();
+  EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "A\\B", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_TRANSACTIONAL_CONFLICT);
+  EXPECT_EQ(key, nullptr);
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "A", 0, KEY_READ, &key), ERROR_TRANSACTIONAL_CONFLICT);
+  EXPECT_EQ(scope.commit(), ERROR_TRANSACTIONAL_CONFLICT);
+  EXPECT_EQ(keyPathsElsewhere(), std::vector<std::string>{"A"});
+}
+
+// A library holds a key in a static object and closes it from its destructor
+// as it unloads, ten times over: every close succeeds, and nothing of the
+// registry layer it links outlives it (LeakSanitizer checks at exit).
+TEST_F(RegistryTest, ALibraryClosesItsHandlesAsItUnloads) {
+  for (int round = 0; round < 10; ++round) {
+    void* library = dlopen(PLATFORM_PROBE_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto holdKey = reinterpret_cast<LONG (*)(const char*, LONG*)>(dlsym(library, "probeHoldKey"));
+    ASSERT_NE(holdKey, nullptr);
+    static LONG closed = -1;
+    closed = -1;
+    EXPECT_EQ(holdKey("SOFTWARE\\Held", &closed), ERROR_SUCCESS);
+    ASSERT_EQ(dlclose(library), 0);
+    EXPECT_EQ(closed, ERROR_SUCCESS) << round;
+  }
+  EXPECT_EQ(keyPaths(), (std::vector<std::string>{"SOFTWARE", "SOFTWARE\\Held"}));
 }
 
 // Runs SQL on a database file of its own making.

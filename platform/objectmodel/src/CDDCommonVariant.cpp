@@ -56,6 +56,8 @@ bool compare(const CDDCommonVariant& a, const CDDCommonVariant& b, int& order) {
 
 }  // namespace
 
+CDDCommonVariant::~CDDCommonVariant() = default;
+
 bool CDDCommonVariant::isNumeric() const {
     return m_type != Type::Empty && m_type != Type::String;
 }

@@ -26,3 +26,5 @@ CStrPP CStrPP::Left(int count) const {
 int CStrPP::strCompare(const char* a, const char* b) {
     return std::strcmp(a ? a : "", b ? b : "");
 }
+
+CStrPP::~CStrPP() = default;

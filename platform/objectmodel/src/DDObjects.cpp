@@ -1,5 +1,50 @@
 #include "ZVXPBE15StdLibCOM/DDObjects.h"
 
+// The key functions of the polymorphic classes (see DDObjects.h).
+CDDDefinition::~CDDDefinition() = default;
+CDDDefinitionList::~CDDDefinitionList() = default;
+CDDDefinitionSet::~CDDDefinitionSet() = default;
+CDDVariableDefinitionSet::~CDDVariableDefinitionSet() = default;
+CDDTransactionRef::~CDDTransactionRef() = default;
+CDDObject::~CDDObject() = default;
+CDDClassInfo::~CDDClassInfo() = default;
+CDDVariableClass::~CDDVariableClass() = default;
+CDDMethodClass::~CDDMethodClass() = default;
+CDDEnumerator::~CDDEnumerator() = default;
+CDDBitEnumerator::~CDDBitEnumerator() = default;
+CDDEnumeratorSet::~CDDEnumeratorSet() = default;
+CDDBitEnumeratorSet::~CDDBitEnumeratorSet() = default;
+CDDType::~CDDType() = default;
+CDDVariable::~CDDVariable() = default;
+CDDSlot::~CDDSlot() = default;
+CDDIndex::~CDDIndex() = default;
+CDDReference::~CDDReference() = default;
+CDDDataItem::~CDDDataItem() = default;
+CDDDataItemList::~CDDDataItemList() = default;
+CDDTransaction::~CDDTransaction() = default;
+CDDTransactionSet::~CDDTransactionSet() = default;
+CDDBlock::~CDDBlock() = default;
+CDDCommand::~CDDCommand() = default;
+CDDMenuItem::~CDDMenuItem() = default;
+CDDMenuItemList::~CDDMenuItemList() = default;
+CDDMenu::~CDDMenu() = default;
+CDDMethod::~CDDMethod() = default;
+CDDRefresh::~CDDRefresh() = default;
+CDDUnit::~CDDUnit() = default;
+CDDMember::~CDDMember() = default;
+CDDMemberSet::~CDDMemberSet() = default;
+CDDCollection::~CDDCollection() = default;
+CDDElement::~CDDElement() = default;
+CDDElementSet::~CDDElementSet() = default;
+CDDItemArray::~CDDItemArray() = default;
+CDDEditDisplay::~CDDEditDisplay() = default;
+CDDWriteAsOne::~CDDWriteAsOne() = default;
+CDDArray::~CDDArray() = default;
+CDDConnection::~CDDConnection() = default;
+CDDRecord::~CDDRecord() = default;
+CDDVariableList::~CDDVariableList() = default;
+CDDResponseCodes::~CDDResponseCodes() = default;
+
 void CDDDefinitionList::Add(const CDDDefinition& definition, int32_t before, int32_t after) {
     (void)after;
     if (before >= 0 && static_cast<std::size_t>(before) < m_items.size())

@@ -14,16 +14,18 @@
 #include <optional>
 #include <string_view>
 #include <thread>
-#include <unordered_set>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
 
 // An open key: the path below HKEY_LOCAL_MACHINE as stored ("" for the root)
-// and the access it was opened with.
+// and the access it was opened with; linked into the list of open handles.
 struct RegistryHandle {
   std::string path;
   DWORD access = 0;
+  RegistryHandle* previous = nullptr;
+  RegistryHandle* next = nullptr;
 };
 
 namespace {
@@ -83,12 +85,12 @@ std::string joinPath(std::string base, const std::vector<std::string>& names) {
 
 // ---------------------------------------------------------------- the database
 //
-// The registry is one SQLite database in rollback-journal mode: every call is
-// one transaction on a connection of its own, so several processes may use it
-// at once, a process that dies in a change leaves the state before it, and
-// the journal is gone when the transaction ends. Names and data are stored as
-// blobs, byte for byte; each key and value also under its folded name, the
-// column that lookups and uniqueness use.
+// The registry is one SQLite database in rollback-journal mode: every call, or
+// every transaction scope, is one transaction on a connection of its own, so
+// several processes may use it at once, a process that dies in a change leaves
+// the state before it, and the journal is gone when the transaction ends.
+// Names and data are stored as blobs, byte for byte; each key and value also
+// under its folded name, the column that lookups and uniqueness use.
 
 // Marks a database as a registry (the bytes "DTMR"), and its layout.
 constexpr int kApplicationId = 0x44544D52;
@@ -208,33 +210,14 @@ struct StoredValue {
 // registry and leave it so.
 enum class Access { read, change, create };
 
-// One registry call's connection and transaction: a changing transaction
-// holds the database's write lock from its start. Leaving without commit()
-// rolls back.
+// The connection and transaction of one registry call or transaction scope: a
+// changing transaction, and every scope's, holds the database's write lock
+// from its start. Leaving without commit() rolls back.
 class Transaction {
  public:
-  Transaction(const std::string& path, Access access) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (access == Access::create) flags |= SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-    if (rc != SQLITE_OK) {
-      const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
-                           sqlite3_system_errno(db_) == ENOENT;
-      const LONG code = codeFor(db_, rc);
-      sqlite3_close_v2(db_);
-      db_ = nullptr;
-      if (!missing) throw Failure{code};
-      empty_ = true;
-      return;
-    }
-    sqlite3_busy_handler(db_, &waitWhileBusy, &deadline_);
-    try {
-      execute(access == Access::read ? "BEGIN" : "BEGIN IMMEDIATE");
-      checkLayout(access == Access::create);
-    } catch (...) {
-      close();  // no destructor runs for a constructor that throws
-      throw;
-    }
+  Transaction(std::string path, Access access, bool scope)
+      : path_(std::move(path)), writing_(scope || access != Access::read) {
+    open(access);
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -243,6 +226,25 @@ class Transaction {
   void commit() {
     if (db_ != nullptr && !empty_) execute("COMMIT");
   }
+
+  // Gives a transaction begun by a call that does not create keys what such a
+  // call needs: the file, and the layout in an empty one. Whatever the
+  // transaction read so far came from an empty registry, so a file that
+  // another process has made meanwhile must still hold no key.
+  void allowCreate() {
+    if (db_ != nullptr) {
+      if (empty_) makeLayout();  // under the write lock since the start
+      empty_ = false;
+      return;
+    }
+    empty_ = false;
+    if (open(Access::create) || !hasKeys()) return;
+    close();
+    throw Failure{ERROR_TRANSACTIONAL_CONFLICT};
+  }
+
+  // Each call of a scope waits for other processes for the full time.
+  void renewDeadline() { deadline_ = std::chrono::steady_clock::now() + kBusyTimeout; }
 
   // The stored path of a key, by folded path.
   std::optional<std::string> keyPath(const std::string& folded) {
@@ -291,6 +293,12 @@ class Transaction {
     s.bind(1, keyFolded).bind(2, fold(name)).bind(3, name).bind(4, std::int64_t{type}).bind(5, data).step();
   }
 
+  bool hasKeys() {
+    if (empty_) return false;
+    Statement s(db_, "SELECT 1 FROM registry_key LIMIT 1");
+    return s.step();
+  }
+
   // Every key with its values, in tree order.
   std::vector<RegistryKey> snapshot() {
     std::vector<RegistryKey> keys;
@@ -318,6 +326,37 @@ class Transaction {
   }
 
  private:
+  // Opens the file and begins the transaction; true when it made the layout.
+  // A missing file, unless `access` creates it, leaves no connection: an empty
+  // registry.
+  bool open(Access access) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (access == Access::create) {
+      flags |= SQLITE_OPEN_CREATE;
+      std::error_code ec;
+      std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);  // failures show up below
+    }
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
+                           sqlite3_system_errno(db_) == ENOENT;
+      const LONG code = codeFor(db_, rc);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      if (!missing) throw Failure{code};
+      empty_ = true;
+      return false;
+    }
+    sqlite3_busy_handler(db_, &waitWhileBusy, &deadline_);
+    try {
+      execute(writing_ ? "BEGIN IMMEDIATE" : "BEGIN");
+      return checkLayout(access == Access::create);
+    } catch (...) {
+      close();  // no destructor runs for a constructor that throws
+      throw;
+    }
+  }
+
   void execute(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw Failure{codeFor(db_, rc)};
@@ -338,38 +377,81 @@ class Transaction {
 
   // A registry carries its marks; a database without any table is an empty
   // registry (`create` gives it the layout); anything else is not a registry.
-  void checkLayout(bool create) {
+  // True when it made the layout.
+  bool checkLayout(bool create) {
     const std::int64_t id = single("PRAGMA application_id");
     if (id == kApplicationId) {
       if (single("PRAGMA user_version") != kLayoutVersion) throw Failure{ERROR_BADDB};
-      return;
+      return false;
     }
     if (id != 0 || single("SELECT count(*) FROM sqlite_master") != 0) throw Failure{ERROR_BADDB};
-    if (create) {
-      execute(kLayout);
-      execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
-      execute(("PRAGMA user_version = " + std::to_string(kLayoutVersion)).c_str());
-    } else {
+    if (!create) {
       empty_ = true;
+      return false;
     }
+    makeLayout();
+    return true;
   }
 
+  void makeLayout() {
+    execute(kLayout);
+    execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+    execute(("PRAGMA user_version = " + std::to_string(kLayoutVersion)).c_str());
+  }
+
+  std::string path_;
+  bool writing_;  // holds the write lock from the start
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + kBusyTimeout;
   sqlite3* db_ = nullptr;
   bool empty_ = false;  // nothing is stored: no file, or no tables yet
 };
 
-// Runs `work` on the registry in one transaction, committed when it succeeds.
+}  // namespace
+
+// ---------------------------------------------------------------- transaction scopes
+
+// The transaction of a thread's scopes: opened by their first call, ended by
+// the outermost scope's commit or end.
+struct RegistryTransactionState {
+  std::optional<Transaction> database;  // from the first call on, until the end or a failure
+  LONG failure = ERROR_SUCCESS;         // what rolled the transaction back
+  bool ended = false;                   // committed, or commit failed
+};
+
+namespace {
+
+// The transaction of this thread's open scope, if any. (A plain pointer: a
+// thread-local object with a destructor would keep the library loaded.)
+thread_local RegistryTransactionState* currentScope = nullptr;
+
+// Runs `work` on the registry in one transaction, committed when it succeeds;
+// inside a scope, in the scope's transaction, committed with it.
 template <class Work>
 LONG inTransaction(Access access, Work&& work) {
+  if (RegistryTransactionState* scope = currentScope; scope != nullptr) {
+    if (scope->ended) return ERROR_TRANSACTION_NOT_ACTIVE;
+    if (scope->failure != ERROR_SUCCESS) return scope->failure;
+    try {
+      if (!scope->database) {
+        const std::string path = registryFilePath();
+        if (path.empty()) throw Failure{ERROR_REGISTRY_IO_FAILED};
+        scope->database.emplace(path, access, true);
+      } else {
+        if (access == Access::create) scope->database->allowCreate();
+        scope->database->renewDeadline();
+      }
+      // A call that fails by itself has changed nothing: the transaction goes on.
+      return work(*scope->database);
+    } catch (const Failure& failure) {
+      scope->database.reset();  // rolls back
+      scope->failure = failure.code;
+      return failure.code;
+    }
+  }
   try {
     const std::string path = registryFilePath();
     if (path.empty()) return ERROR_REGISTRY_IO_FAILED;
-    if (access == Access::create) {
-      std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);  // failures show up below
-    }
-    Transaction t(path, access);
+    Transaction t(path, access, false);
     const LONG rc = work(t);
     if (rc == ERROR_SUCCESS) t.commit();
     return rc;
@@ -380,40 +462,57 @@ LONG inTransaction(Access access, Work&& work) {
 
 // ---------------------------------------------------------------- handles
 
+// The open handles, as a list through the handles themselves. Constant-
+// initialised and never destroyed, so that handles can be opened and closed
+// from any static constructor or destructor; and it owns no memory, so nothing
+// of it outlives the library it is linked into.
 struct HandleTable {
   std::mutex mutex;
-  std::unordered_set<HKEY> live;
+  RegistryHandle* first = nullptr;
 };
+static_assert(std::is_trivially_destructible_v<HandleTable>, "the handle table must outlive every static destructor");
 
-// Never destroyed, so that handles can be closed from static destructors.
-HandleTable& handles() {
-  static HandleTable* table = new HandleTable;
-  return *table;
+constinit HandleTable handles;
+
+// The handle `key` if it is open (found by its address alone: `key` is not
+// touched otherwise). Called with the table locked.
+RegistryHandle* findOpen(HKEY key) {
+  for (RegistryHandle* h = handles.first; h != nullptr; h = h->next) {
+    if (h == key) return h;
+  }
+  return nullptr;
 }
 
 HKEY newHandle(std::string path, DWORD access) {
-  HKEY h = new RegistryHandle{std::move(path), access};
-  HandleTable& t = handles();
-  const std::lock_guard<std::mutex> guard(t.mutex);
-  t.live.insert(h);
+  auto* h = new RegistryHandle{std::move(path), access};
+  const std::lock_guard<std::mutex> guard(handles.mutex);
+  h->next = handles.first;
+  if (handles.first != nullptr) handles.first->previous = h;
+  handles.first = h;
   return h;
 }
 
-LONG resolve(HKEY key, RegistryHandle& out) {
+// What a handle names: the key's path ("" for the root) and its access.
+struct OpenKey {
+  std::string path;
+  DWORD access = 0;
+};
+
+LONG resolve(HKEY key, OpenKey& out) {
   if (key == HKEY_LOCAL_MACHINE) {
-    out = RegistryHandle{std::string(), KEY_ALL_ACCESS};
+    out = OpenKey{std::string(), KEY_ALL_ACCESS};
     return ERROR_SUCCESS;
   }
-  HandleTable& t = handles();
-  const std::lock_guard<std::mutex> guard(t.mutex);
-  if (key == nullptr || t.live.count(key) == 0) return ERROR_INVALID_HANDLE;
-  out = *key;
+  const std::lock_guard<std::mutex> guard(handles.mutex);
+  const RegistryHandle* h = findOpen(key);
+  if (h == nullptr) return ERROR_INVALID_HANDLE;
+  out = OpenKey{h->path, h->access};
   return ERROR_SUCCESS;
 }
 
 // The stored path of the handle's key: "" for the root, nothing when the key
 // was deleted.
-std::optional<std::string> handleKeyPath(Transaction& t, const RegistryHandle& handle) {
+std::optional<std::string> handleKeyPath(Transaction& t, const OpenKey& handle) {
   if (handle.path.empty()) return std::string();
   return t.keyPath(fold(handle.path));
 }
@@ -466,7 +565,7 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*c
   if (result == nullptr) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
-  RegistryHandle base;
+  OpenKey base;
   LONG rc = resolve(key, base);
   if (rc != ERROR_SUCCESS) return rc;
   std::vector<std::string> names;
@@ -500,7 +599,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HK
   if (result == nullptr) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   if (options != 0) return ERROR_INVALID_PARAMETER;
-  RegistryHandle base;
+  OpenKey base;
   LONG rc = resolve(key, base);
   if (rc != ERROR_SUCCESS) return rc;
   std::vector<std::string> names;
@@ -524,7 +623,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HK
 
 LONG RegSetValueExA(HKEY key, const char* name, DWORD /*reserved*/, DWORD type,
                     const unsigned char* data, DWORD size) {
-  RegistryHandle target;
+  OpenKey target;
   const LONG rc = resolve(key, target);
   if (rc != ERROR_SUCCESS) return rc;
   if ((target.access & KEY_SET_VALUE) == 0 || target.path.empty()) return ERROR_ACCESS_DENIED;
@@ -542,7 +641,7 @@ LONG RegSetValueExA(HKEY key, const char* name, DWORD /*reserved*/, DWORD type,
 
 LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
                       unsigned char* data, DWORD* size) {
-  RegistryHandle target;
+  OpenKey target;
   LONG rc = resolve(key, target);
   if (rc != ERROR_SUCCESS) return rc;
   if (reserved != nullptr || (data != nullptr && size == nullptr)) return ERROR_INVALID_PARAMETER;
@@ -573,7 +672,7 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
 
 LONG RegDeleteKeyA(HKEY key, const char* subKey) {
   if (subKey == nullptr) return ERROR_INVALID_PARAMETER;
-  RegistryHandle base;
+  OpenKey base;
   LONG rc = resolve(key, base);
   if (rc != ERROR_SUCCESS) return rc;
   std::vector<std::string> names;
@@ -593,13 +692,47 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
 
 LONG RegCloseKey(HKEY key) {
   if (key == HKEY_LOCAL_MACHINE) return ERROR_SUCCESS;
-  HandleTable& t = handles();
   {
-    const std::lock_guard<std::mutex> guard(t.mutex);
-    if (key == nullptr || t.live.erase(key) == 0) return ERROR_INVALID_HANDLE;
+    const std::lock_guard<std::mutex> guard(handles.mutex);
+    RegistryHandle* h = findOpen(key);
+    if (h == nullptr) return ERROR_INVALID_HANDLE;
+    (h->previous != nullptr ? h->previous->next : handles.first) = h->next;
+    if (h->next != nullptr) h->next->previous = h->previous;
   }
   delete key;
   return ERROR_SUCCESS;
+}
+
+RegistryTransaction::RegistryTransaction() : state_(currentScope), outermost_(currentScope == nullptr) {
+  if (outermost_) state_ = currentScope = new RegistryTransactionState;
+}
+
+RegistryTransaction::~RegistryTransaction() {
+  if (outermost_) {
+    if (currentScope == state_) currentScope = nullptr;
+    delete state_;  // rolls back what was not committed
+    return;
+  }
+  if (committed_ || state_->ended || state_->failure != ERROR_SUCCESS) return;
+  state_->database.reset();
+  state_->failure = ERROR_TRANSACTION_NOT_ACTIVE;
+}
+
+LONG RegistryTransaction::commit() {
+  RegistryTransactionState& state = *state_;
+  if (committed_ || state.ended) return ERROR_TRANSACTION_NOT_ACTIVE;
+  committed_ = true;
+  if (!outermost_) return state.failure;
+  state.ended = true;
+  if (state.failure != ERROR_SUCCESS) return state.failure;
+  if (!state.database) return ERROR_SUCCESS;  // no call was made
+  try {
+    state.database->commit();
+  } catch (const Failure& failure) {
+    state.failure = failure.code;
+  }
+  state.database.reset();  // rolls back a commit that failed
+  return state.failure;
 }
 
 std::vector<RegistryKey> registrySnapshot() {
@@ -618,6 +751,8 @@ std::vector<RegistryKey> registrySnapshot() {
         throw RegistryError(rc, "not a registry file, or a damaged one: " + path);
       case ERROR_ACCESS_DENIED:
         throw RegistryError(rc, "no permission to read the registry file: " + path);
+      case ERROR_TRANSACTION_NOT_ACTIVE:
+        throw RegistryError(rc, "the registry transaction of this thread has ended: " + path);
       default:
         throw RegistryError(rc, "cannot read the registry file: " + path);
     }

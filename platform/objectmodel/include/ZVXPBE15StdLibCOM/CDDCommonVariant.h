@@ -22,7 +22,7 @@ public:
 
     CDDCommonVariant(const CDDCommonVariant&) = default;
     CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
-    virtual ~CDDCommonVariant() = default;
+    virtual ~CDDCommonVariant();  // defined in the library: its vtable lives there
 
     Type getType() const { return m_type; }
     bool isEmpty() const { return m_type == Type::Empty; }

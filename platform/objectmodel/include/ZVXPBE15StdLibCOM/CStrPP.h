@@ -16,7 +16,7 @@ public:
     CStrPP& operator=(const CStrPP&) = default;
     CStrPP& operator=(CStrPP&&) noexcept = default;
     CStrPP& operator=(const char* text);
-    virtual ~CStrPP() = default;
+    virtual ~CStrPP();  // defined in the library: its vtable lives there
 
     int Length() const { return static_cast<int>(m_text.size()); }
     const char* ptr() const { return m_text.c_str(); }

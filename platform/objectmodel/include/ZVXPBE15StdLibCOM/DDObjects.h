@@ -6,6 +6,12 @@
 // Insert keep a copy of what they are given; getters return parts that stay
 // the object's. Every part an object keeps is its own copy, so an item object
 // can be copied whole and outlives everything the caller handed it.
+//
+// Every polymorphic class declares its destructor here and defines it in the
+// library: that destructor is the class's key function, so its vtable and type
+// information live in the library alone. An object a module made or filled
+// then stays valid after the module is unloaded. A new polymorphic class
+// follows the same rule.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -28,7 +34,7 @@ public:
         : m_id(id), m_name(name), m_kind(kind) {}
     CDDDefinition(const CDDDefinition&) = default;
     CDDDefinition& operator=(const CDDDefinition&) = default;
-    virtual ~CDDDefinition() = default;
+    virtual ~CDDDefinition();
 
     int32_t getID() const { return m_id; }
     CStrPP getName() const { return m_name; }
@@ -48,7 +54,7 @@ private:
 class ZVX_OM_API CDDDefinitionList {
 public:
     CDDDefinitionList() = default;
-    virtual ~CDDDefinitionList() = default;
+    virtual ~CDDDefinitionList();
     // Inserts a copy before position `before` (or after `after`); -1 and -1
     // append.
     void Add(const CDDDefinition& definition, int32_t before = -1, int32_t after = -1);
@@ -64,7 +70,7 @@ private:
 class ZVX_OM_API CDDDefinitionSet {
 public:
     CDDDefinitionSet() = default;
-    virtual ~CDDDefinitionSet() = default;
+    virtual ~CDDDefinitionSet();
     void Insert(const CDDDefinition& definition) { m_items.push_back(definition); }
     int32_t GetCount() const { return static_cast<int32_t>(m_items.size()); }
     const CDDDefinition& GetAt(int32_t i) const { return m_items.at(static_cast<std::size_t>(i)); }
@@ -74,13 +80,16 @@ private:
     std::vector<CDDDefinition> m_items;
 };
 
-class ZVX_OM_API CDDVariableDefinitionSet : public CDDDefinitionSet {};
+class ZVX_OM_API CDDVariableDefinitionSet : public CDDDefinitionSet {
+public:
+    ~CDDVariableDefinitionSet() override;
+};
 
 // Names transaction `number` of a command.
 class ZVX_OM_API CDDTransactionRef {
 public:
     CDDTransactionRef(int32_t number, const CDDDefinition& command) : m_number(number), m_command(command) {}
-    virtual ~CDDTransactionRef() = default;
+    virtual ~CDDTransactionRef();
     int32_t getNumber() const { return m_number; }
     const CDDDefinition& getCommand() const { return m_command; }
 
@@ -95,7 +104,7 @@ private:
 class ZVX_OM_API CDDObject {
 public:
     explicit CDDObject(const CDDDefinition& definition) : m_definition(definition) {}
-    virtual ~CDDObject() = default;
+    virtual ~CDDObject();
     virtual CDDObject* clone() const = 0;
 
     const CDDDefinition* getcDefinition() const { return &m_definition; }
@@ -122,7 +131,7 @@ private:
 // Class numbers 0 to 18, each on or off.
 class ZVX_OM_API CDDClassInfo {
 public:
-    virtual ~CDDClassInfo() = default;
+    virtual ~CDDClassInfo();
     void putClassInfo(int32_t number, bool on);
     bool getClassInfo(int32_t number) const;
     uint32_t getMask() const { return m_mask; }
@@ -130,13 +139,19 @@ public:
 private:
     uint32_t m_mask = 0;
 };
-class ZVX_OM_API CDDVariableClass : public CDDClassInfo {};
-class ZVX_OM_API CDDMethodClass : public CDDClassInfo {};
+class ZVX_OM_API CDDVariableClass : public CDDClassInfo {
+public:
+    ~CDDVariableClass() override;
+};
+class ZVX_OM_API CDDMethodClass : public CDDClassInfo {
+public:
+    ~CDDMethodClass() override;
+};
 
 class ZVX_OM_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
-    virtual ~CDDEnumerator() = default;
+    virtual ~CDDEnumerator();
     void putValue(int32_t value) { m_value = value; }
     int32_t getValue() const { return m_value; }
     void putDescription(const CStrPP& text) { m_description = text; }
@@ -153,7 +168,7 @@ private:
 class ZVX_OM_API CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(int32_t bit) : m_value(bit) {}
-    virtual ~CDDBitEnumerator() = default;
+    virtual ~CDDBitEnumerator();
     int32_t getValue() const { return m_value; }
     void putDescription(const CStrPP& text) { m_description = text; }
     const CStrPP& getDescription() const { return m_description; }
@@ -170,10 +185,12 @@ private:
     std::optional<CDDDefinition> m_method;
 };
 
+// The storage of the list classes below. It has no virtual functions of its
+// own: each list class derived from it is polymorphic with a destructor of its
+// own, so its type information is the library's.
 template <typename T>
 class CDDCopyList {
 public:
-    virtual ~CDDCopyList() = default;
     void Add(const T& item, int32_t before = -1, int32_t after = -1) {
         (void)after;
         if (before >= 0 && static_cast<std::size_t>(before) < m_items.size())
@@ -185,19 +202,31 @@ public:
     const T& GetAt(int32_t i) const { return m_items.at(static_cast<std::size_t>(i)); }
     const std::vector<T>& items() const { return m_items; }
 
+protected:
+    CDDCopyList() = default;
+    CDDCopyList(const CDDCopyList&) = default;
+    CDDCopyList& operator=(const CDDCopyList&) = default;
+    ~CDDCopyList() = default;
+
 private:
     std::vector<T> m_items;
 };
 
-class ZVX_OM_API CDDEnumeratorSet : public CDDCopyList<CDDEnumerator> {};
-class ZVX_OM_API CDDBitEnumeratorSet : public CDDCopyList<CDDBitEnumerator> {};
+class ZVX_OM_API CDDEnumeratorSet : public CDDCopyList<CDDEnumerator> {
+public:
+    virtual ~CDDEnumeratorSet();
+};
+class ZVX_OM_API CDDBitEnumeratorSet : public CDDCopyList<CDDBitEnumerator> {
+public:
+    virtual ~CDDBitEnumeratorSet();
+};
 
 class ZVX_OM_API CDDType {
 public:
     explicit CDDType(enumDDVariableType type) : m_type(type) {}
     CDDType(const CDDType&) = default;
     CDDType& operator=(const CDDType&) = default;
-    virtual ~CDDType() = default;
+    virtual ~CDDType();
 
     enumDDVariableType getType() const { return m_type; }
     void putSize(int32_t size) { m_size = size; }
@@ -262,6 +291,7 @@ class ZVX_OM_API CDDVariable : public CDDObject {
 public:
     explicit CDDVariable(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDVariable(*this); }
+    ~CDDVariable() override;
 
     CDDVariableClass* getClass() { return &m_class; }
     const CDDVariableClass& variableClass() const { return m_class; }
@@ -292,7 +322,7 @@ private:
 class ZVX_OM_API CDDSlot {
 public:
     explicit CDDSlot(int32_t slot) : m_slot(slot) {}
-    virtual ~CDDSlot() = default;
+    virtual ~CDDSlot();
     int32_t getSlot() const { return m_slot; }
 
 private:
@@ -302,7 +332,7 @@ private:
 class ZVX_OM_API CDDIndex {
 public:
     explicit CDDIndex(int32_t index) : m_index(index) {}
-    virtual ~CDDIndex() = default;
+    virtual ~CDDIndex();
     int32_t getIndex() const { return m_index; }
 
 private:
@@ -311,7 +341,7 @@ private:
 
 class ZVX_OM_API CDDReference {
 public:
-    virtual ~CDDReference() = default;
+    virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition) { m_definition = definition; }
     const std::optional<CDDDefinition>& getDefinition() const { return m_definition; }
 
@@ -322,7 +352,7 @@ private:
 class ZVX_OM_API CDDDataItem {
 public:
     CDDDataItem() = default;
-    virtual ~CDDDataItem() = default;
+    virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { m_kind = kind; }
     std::optional<enumDDDataItemType> getKind() const { return m_kind; }
     CDDReference* getReference() { return &m_reference; }
@@ -336,12 +366,15 @@ private:
     std::optional<int32_t> m_mask;
 };
 
-class ZVX_OM_API CDDDataItemList : public CDDCopyList<CDDDataItem> {};
+class ZVX_OM_API CDDDataItemList : public CDDCopyList<CDDDataItem> {
+public:
+    virtual ~CDDDataItemList();
+};
 
 class ZVX_OM_API CDDTransaction {
 public:
     explicit CDDTransaction(int32_t number) : m_number(number) {}
-    virtual ~CDDTransaction() = default;
+    virtual ~CDDTransaction();
     int32_t getNumber() const { return m_number; }
     void setRequest(CDDDataItemList* list) { m_request.reset(list); }
     void setReply(CDDDataItemList* list) { m_reply.reset(list); }
@@ -355,7 +388,7 @@ private:
 
 class ZVX_OM_API CDDTransactionSet {
 public:
-    virtual ~CDDTransactionSet() = default;
+    virtual ~CDDTransactionSet();
     void Insert(const CDDTransaction& transaction) { m_items.push_back(transaction); }
     int32_t GetCount() const { return static_cast<int32_t>(m_items.size()); }
     const CDDTransaction& GetAt(int32_t i) const { return m_items.at(static_cast<std::size_t>(i)); }
@@ -370,6 +403,7 @@ public:
     explicit CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind = eDDBlockKindPhysical)
         : CDDObject(definition), m_blockKind(kind) {}
     CDDObject* clone() const override { return new CDDBlock(*this); }
+    ~CDDBlock() override;
     void putType(enumDDBlockType type) { m_type = type; }
     std::optional<enumDDBlockType> getType() const { return m_type; }
     void putNumber(int32_t number) { m_number = number; }
@@ -387,6 +421,7 @@ class ZVX_OM_API CDDCommand : public CDDObject {
 public:
     explicit CDDCommand(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDCommand(*this); }
+    ~CDDCommand() override;
     void setSlot(CDDSlot* slot) { m_slot.reset(slot); }
     CDDSlot* getSlot() const { return m_slot.get(); }
     void setIndex(CDDIndex* index) { m_index.reset(index); }
@@ -411,7 +446,7 @@ private:
 class ZVX_OM_API CDDMenuItem {
 public:
     explicit CDDMenuItem(const CDDDefinition& item) : m_item(item) {}
-    virtual ~CDDMenuItem() = default;
+    virtual ~CDDMenuItem();
     const CDDDefinition& getItem() const { return m_item; }
     void putQualification(enumDDMenuItemQualificationType qualifier, bool on);
     bool getQualification(enumDDMenuItemQualificationType qualifier) const;
@@ -421,12 +456,16 @@ private:
     uint32_t m_qualifiers = 0;
 };
 
-class ZVX_OM_API CDDMenuItemList : public CDDCopyList<CDDMenuItem> {};
+class ZVX_OM_API CDDMenuItemList : public CDDCopyList<CDDMenuItem> {
+public:
+    virtual ~CDDMenuItemList();
+};
 
 class ZVX_OM_API CDDMenu : public CDDObject {
 public:
     explicit CDDMenu(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDMenu(*this); }
+    ~CDDMenu() override;
     void setMenuItems(CDDMenuItemList* items) { m_items.reset(items); }
     CDDMenuItemList* getMenuItems() const { return m_items.get(); }
     void putAccess(enumDDAccessType access) { m_access = access; }
@@ -450,6 +489,7 @@ class ZVX_OM_API CDDMethod : public CDDObject {
 public:
     explicit CDDMethod(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDMethod(*this); }
+    ~CDDMethod() override;
     CDDMethodClass* getClass() { return &m_class; }
     const CDDMethodClass& methodClass() const { return m_class; }
     void putValidity(bool valid) { m_validity = valid; }
@@ -467,6 +507,7 @@ class ZVX_OM_API CDDRefresh : public CDDObject {
 public:
     explicit CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDRefresh(*this); }
+    ~CDDRefresh() override;
     void setReread(CDDVariableDefinitionSet* set) { m_reread.reset(set); }
     CDDVariableDefinitionSet* getReread() const { return m_reread.get(); }
     void setChanged(CDDVariableDefinitionSet* set) { m_changed.reset(set); }
@@ -480,6 +521,7 @@ class ZVX_OM_API CDDUnit : public CDDObject {
 public:
     explicit CDDUnit(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDUnit(*this); }
+    ~CDDUnit() override;
     // The unit variable; the relation keeps its own copy.
     void putUnit(const CDDDefinition& unit) { m_unit = unit; }
     const std::optional<CDDDefinition>& getUnit() const { return m_unit; }
@@ -496,7 +538,7 @@ private:
 class ZVX_OM_API CDDMember {
 public:
     explicit CDDMember(CStrPP key) : m_key(std::move(key)) {}
-    virtual ~CDDMember() = default;
+    virtual ~CDDMember();
     const CStrPP& getKey() const { return m_key; }
     void putDefinition(const CDDDefinition& definition) { m_definition = definition; }
     const std::optional<CDDDefinition>& getDefinition() const { return m_definition; }
@@ -512,12 +554,16 @@ private:
     CStrPP m_help;
 };
 
-class ZVX_OM_API CDDMemberSet : public CDDCopyList<CDDMember> {};
+class ZVX_OM_API CDDMemberSet : public CDDCopyList<CDDMember> {
+public:
+    virtual ~CDDMemberSet();
+};
 
 class ZVX_OM_API CDDCollection : public CDDObject {
 public:
     explicit CDDCollection(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDCollection(*this); }
+    ~CDDCollection() override;
     void setMemberSet(CDDMemberSet* members) { m_members.reset(members); }
     CDDMemberSet* getMemberSet() const { return m_members.get(); }
 
@@ -529,7 +575,7 @@ private:
 class ZVX_OM_API CDDElement {
 public:
     CDDElement() = default;
-    virtual ~CDDElement() = default;
+    virtual ~CDDElement();
     void putValue(int32_t index) { m_value = index; }
     int32_t getValue() const { return m_value; }
     void putDefinition(const CDDDefinition& definition) { m_definition = definition; }
@@ -549,7 +595,7 @@ private:
 // Elements by index; adding under an index already present replaces it.
 class ZVX_OM_API CDDElementSet {
 public:
-    virtual ~CDDElementSet() = default;
+    virtual ~CDDElementSet();
     void Add(const int32_t& index, const CDDElement& element) { m_items.insert_or_assign(index, element); }
     int32_t GetCount() const { return static_cast<int32_t>(m_items.size()); }
     const std::map<int32_t, CDDElement>& items() const { return m_items; }
@@ -562,6 +608,7 @@ class ZVX_OM_API CDDItemArray : public CDDObject {
 public:
     explicit CDDItemArray(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDObject* clone() const override { return new CDDItemArray(*this); }
+    ~CDDItemArray() override;
     void setElementSet(CDDElementSet* elements) { m_elements.reset(elements); }
     CDDElementSet* getElementSet() const { return m_elements.get(); }
 
@@ -576,6 +623,7 @@ private:
     public:                                                                            \
         explicit Name(const CDDDefinition& definition) : CDDObject(definition) {}      \
         CDDObject* clone() const override { return new Name(*this); }                  \
+        ~Name() override;                                                              \
     };
 ZVX_OM_PLAIN_ITEM(CDDEditDisplay)
 ZVX_OM_PLAIN_ITEM(CDDWriteAsOne)

@@ -3,12 +3,13 @@
 //
 // Only HKEY_LOCAL_MACHINE of the local machine exists. The whole registry is
 // one SQLite database (see registryFilePath()), and every call is one
-// transaction on it: several processes may use it at once (a call waits up to
-// 30 seconds for the others' transactions), a process killed in a change
-// leaves the registry as it was before that change, and no file but the
-// registry itself is left behind (the journal that a killed process may leave
-// goes with the next call, or at the latest with the next change). A missing
-// or empty file is an empty
+// transaction on it, unless its thread has a transaction scope open (see
+// RegistryTransaction), whose calls make one transaction together: several
+// processes may use it at once (a call waits up to 30 seconds for the others'
+// transactions), a process killed in a change leaves the registry as it was
+// before that change, and no file but the registry itself is left behind (the
+// journal that a killed process may leave goes with the next call, or at the
+// latest with the next change). A missing or empty file is an empty
 // registry, which only creating a key turns into a file (making the
 // directories on the way). A file that is not a registry gives ERROR_BADDB
 // and is left alone.
@@ -52,9 +53,12 @@ inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_BADDB = 1009;               // the registry file is not a registry, or damaged
 inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;  // the registry file cannot be read or written
 inline constexpr LONG ERROR_KEY_DELETED = 1018;         // the handle's key no longer exists
+inline constexpr LONG ERROR_TRANSACTION_NOT_ACTIVE = 6701;  // the thread's transaction has ended
+inline constexpr LONG ERROR_TRANSACTIONAL_CONFLICT = 6800;  // the registry changed under the transaction
 
 // The result of the self-registration exports when the module's key cannot be
-// created, opened or deleted, or a value of it cannot be written.
+// created, opened or deleted, a value of it cannot be written, or the change
+// cannot be committed: the registry is then left as it was.
 inline constexpr std::int32_t SELFREG_E_CLASS = static_cast<std::int32_t>(0x80040201u);
 
 // Value types.
@@ -110,6 +114,52 @@ LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
 LONG RegDeleteKeyA(HKEY key, const char* subKey);
 
 LONG RegCloseKey(HKEY key);
+
+struct RegistryTransactionState;  // opaque
+
+// A transaction scope. While one is open, the calls this thread makes on the
+// registry join its transaction instead of making one each: they see each
+// other's changes, nobody else sees any of them before commit(), and whatever
+// ends the scope without a commit (a failure, an early return, a killed
+// process) leaves the registry as it was before it. RegConnectRegistryA and
+// RegCloseKey only deal in handles and work as always; handles opened before
+// the scope may be used in it, and those opened in it after it (a key whose
+// creation was rolled back is a deleted key to them).
+//
+// The transaction begins with the first call and holds the registry's write
+// lock from there to the end of the scope: changes of other processes and
+// threads wait for it as for any change (up to 30 seconds), their reads do
+// not.
+//
+// A call that fails for a reason of its own (an absent or deleted key, a key
+// with subkeys, an access right or argument that is wrong) changes nothing,
+// and the transaction goes on. A call that fails because the registry cannot
+// be read or written (ERROR_BADDB, ERROR_REGISTRY_IO_FAILED, a file the
+// process may not write, ERROR_TRANSACTIONAL_CONFLICT) ends it: everything is
+// rolled back, and the later calls of the scope and commit() give that result.
+//
+// A scope belongs to the thread that opens it. One opened while its thread has
+// one open joins it: its commit() only reports whether the transaction still
+// stands, the outermost scope's commit() makes the changes lasting, and a
+// nested scope that ends without commit() rolls the whole transaction back.
+class RegistryTransaction {
+ public:
+  RegistryTransaction();
+  RegistryTransaction(const RegistryTransaction&) = delete;
+  RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+  ~RegistryTransaction();  // rolls back what was not committed
+
+  // Makes every change of the transaction lasting at once, or none of them:
+  // ERROR_SUCCESS, or the result of the call or commit that failed, with the
+  // registry as it was. The transaction ends either way: the later calls of
+  // the scope, and a second commit(), give ERROR_TRANSACTION_NOT_ACTIVE.
+  LONG commit();
+
+ private:
+  RegistryTransactionState* state_;  // shared with the scopes nested in this one
+  bool outermost_;
+  bool committed_ = false;  // commit() was called on this scope
+};
 
 // Read-out for tools.
 struct RegistryValue {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks what lets a shell unload the module and keep the objects it made:
+# the module holds no STB_GNU_UNIQUE symbol (a library with one is never
+# unloaded), and it defines no vtable or type information of an object-model
+# class (the object-model library does, so objects outlive the module).
+#   module-symbols.sh MODULE OBJECT_MODEL_LIBRARY
+set -euo pipefail
+module=$1
+library=$2
+status=0
+
+unique=$(readelf -W --syms "$module" | awk '$5 == "UNIQUE" {print $8}' | sort -u | c++filt)
+if [[ -n $unique ]]; then
+  echo "unique symbols in $module (it would never be unloaded):"
+  echo "$unique"
+  status=1
+fi
+
+# The classes themselves (not, say, the type information of a function type
+# that returns one, which a sanitizer build holds).
+object_model='(vtable|VTT|typeinfo|typeinfo name) for (CStrPP|CDD[A-Za-z]*)$'
+# The pattern finds them where they belong, or the check below proves nothing.
+library_symbols=$(nm -C --defined-only "$library")
+for symbol in 'vtable for CDDType' 'typeinfo for CDDVariable' 'vtable for CStrPP'; do
+  if [[ $library_symbols != *"$symbol"* ]]; then
+    echo "$library does not define $symbol"
+    status=1
+  fi
+done
+defined=$(nm -C --defined-only "$module" | grep -E "$object_model" || true)
+if [[ -n $defined ]]; then
+  echo "object-model vtables or type information defined in $module:"
+  echo "$defined"
+  status=1
+fi
+exit $status
