@@ -14,11 +14,11 @@ namespace {
 
 void addDataItems(const CalculationView& calc, const CommandRow& row, CDDDataItemList* list) {
     for (VariableId variable : row.dataItems) {
-        const auto item = std::make_unique<CDDDataItem>();
-        item->putKind(eDDDataItemVariable);
-        item->getReference()->putDefinition(*calc.definition(variable.id));
-        item->putMask(0);
-        list->Add(*item, -1, -1);
+        CDDDataItem item;
+        item.putKind(eDDDataItemVariable);
+        item.getReference()->putDefinition(*calc.definition(variable.id));
+        item.putMask(0);
+        list->Add(item, -1, -1);
     }
 }
 
@@ -40,16 +40,16 @@ CDDObject* commandCallback(CalculationView& calc, int32_t context, CDDObject* ob
     command->setIndex(new CDDIndex(row.index));
     command->putOperation(row.operation);
     command->setTransactionSet(new CDDTransactionSet);
-    const auto transaction = std::make_unique<CDDTransaction>(0);
-    transaction->setRequest(new CDDDataItemList);
+    CDDTransaction transaction(0);
+    transaction.setRequest(new CDDDataItemList);
     if (row.operation == eDDOperationWrite) {
-        addDataItems(calc, row, transaction->getRequest());
-        transaction->setReply(new CDDDataItemList);
+        addDataItems(calc, row, transaction.getRequest());
+        transaction.setReply(new CDDDataItemList);
     } else {
-        transaction->setReply(new CDDDataItemList);
-        addDataItems(calc, row, transaction->getReply());
+        transaction.setReply(new CDDDataItemList);
+        addDataItems(calc, row, transaction.getReply());
     }
-    command->getTransactionSet()->Insert(*transaction);
+    command->getTransactionSet()->Insert(transaction);
     command->putAttributesAvailable(true);
     return command;
 }

@@ -32,9 +32,9 @@ CDDObject* menuCallback(CalculationView& calc, int32_t context, CDDObject* objec
     auto entries = std::make_unique<CDDMenuItemList>();
     for (const MenuEntryRow& entry : row.entries) {
         if (entry.condition && !holds(entry.condition, calc, context, list)) continue;
-        const auto item = std::make_unique<CDDMenuItem>(*calc.definition(entry.item.id));
-        if (entry.qualified) item->putQualification(eDDMenuItemQualified, true);
-        entries->Add(*item, -1, -1);
+        CDDMenuItem item(*calc.definition(entry.item.id));
+        if (entry.qualified) item.putQualification(eDDMenuItemQualified, true);
+        entries->Add(item, -1, -1);
     }
     menu->setMenuItems(entries.release());
     menu->putAttributesAvailable(true);

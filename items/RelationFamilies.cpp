@@ -39,11 +39,11 @@ CDDObject* collectionCallback(CalculationView& calc, int32_t, CDDObject* object,
     if (row.label) collection->putLabel(row.label);
     collection->setMemberSet(new CDDMemberSet);
     for (const CollectionMember& m : row.members) {
-        const auto member = std::make_unique<CDDMember>(CStrPP(m.key));
-        member->putDefinition(*calc.definition(m.item.id));
-        member->putDescription(m.description);
-        member->putHelp(m.help);
-        collection->getMemberSet()->Add(*member);
+        CDDMember member{CStrPP(m.key)};
+        member.putDefinition(*calc.definition(m.item.id));
+        member.putDescription(m.description);
+        member.putHelp(m.help);
+        collection->getMemberSet()->Add(member);
     }
     collection->putAttributesAvailable(true);
     return collection;
@@ -55,12 +55,12 @@ CDDObject* itemArrayCallback(CalculationView& calc, int32_t, CDDObject* object, 
     array->putLabel("");
     array->setElementSet(new CDDElementSet);
     for (const ItemArrayElement& e : row.elements) {
-        const auto element = std::make_unique<CDDElement>();
-        element->putValue(e.index);
-        element->putDefinition(*calc.definition(e.item.id));
-        element->putDescription("");
-        element->putHelp("");
-        array->getElementSet()->Add(e.index, *element);
+        CDDElement element;
+        element.putValue(e.index);
+        element.putDefinition(*calc.definition(e.item.id));
+        element.putDescription("");
+        element.putHelp("");
+        array->getElementSet()->Add(e.index, element);
     }
     array->putAttributesAvailable(true);
     return array;

@@ -243,11 +243,11 @@ private:
     }
 
     void addEnumerator(CDDType& type, const EnumeratorRow& e) {
-        const auto enumerator = std::make_unique<CDDEnumerator>();
-        enumerator->putValue(e.value);
-        enumerator->putDescription(e.description);
-        enumerator->putHelp(e.help);
-        type.getEnumeratorSet()->Add(*enumerator, -1, -1);
+        CDDEnumerator enumerator;
+        enumerator.putValue(e.value);
+        enumerator.putDescription(e.description);
+        enumerator.putHelp(e.help);
+        type.getEnumeratorSet()->Add(enumerator, -1, -1);
     }
 
     void addEnumerators(CDDType& type) {
@@ -270,11 +270,11 @@ private:
             }
         }
         for (const BitEnumeratorRow& b : m_row.bitEnumerators) {
-            const auto bit = std::make_unique<CDDBitEnumerator>(b.bit);
-            bit->putDescription(b.description);
-            bit->putHelp("");
-            bit->putMethod(*m_list.adopt(new CDDDefinition));
-            type.getBitEnumeratorSet()->Add(*bit, -1, -1);
+            CDDBitEnumerator bit(b.bit);
+            bit.putDescription(b.description);
+            bit.putHelp("");
+            bit.putMethod(*m_list.adopt(new CDDDefinition));
+            type.getBitEnumeratorSet()->Add(bit, -1, -1);
         }
     }
 

@@ -22,10 +22,8 @@ CStrPP nameOf(const CDDObject* object) {
 CAttributeCalculation::CAttributeCalculation() = default;
 
 CAttributeCalculation::~CAttributeCalculation() {
-    for (CDDDefinition*& definition : m_definitions) {
-        delete definition;
-        definition = nullptr;
-    }
+    m_definitions.fill(nullptr);
+    m_definitionStore.reset();
     m_host = nullptr;
 }
 

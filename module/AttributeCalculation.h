@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
 #include "core/CalculationView.h"
@@ -63,5 +64,8 @@ private:
     // The attribute callback of every item and the body of every method,
     // filled by init.
     dtm::ItemRegistry m_items;
+    // The definition of every item by id (entry 0 stays null), made by the
+    // first catalogue build and kept in one block.
     std::array<CDDDefinition*, kTableSize> m_definitions{};
+    std::unique_ptr<CDDDefinition[]> m_definitionStore;
 };

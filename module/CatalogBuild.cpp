@@ -1,6 +1,7 @@
 // The catalogue build: every item's definition and object, handed to the
 // shell's catalogue stage by stage, then the command transaction sets and the
 // variable sets.
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,13 @@ void CAttributeCalculation::buildCatalog() {
     // stays: a definition never changes, so a second build (even one the
     // shell starts from inside a request) keeps the ones that requests may
     // hold, and a build that the shell breaks off leaves none missing.
-    for (const dtm::CatalogRow& row : dtm::kCatalog) {
-        CDDDefinition*& slot = m_definitions[static_cast<std::size_t>(row.id)];
-        if (!slot) slot = new CDDDefinition(row.id, CStrPP{std::string(row.name)}, row.kind);
+    if (!m_definitionStore) {
+        m_definitionStore = std::make_unique<CDDDefinition[]>(std::size(dtm::kCatalog));
+        for (std::size_t i = 0; i < std::size(dtm::kCatalog); ++i) {
+            const dtm::CatalogRow& row = dtm::kCatalog[i];
+            m_definitionStore[i] = CDDDefinition(row.id, CStrPP{std::string(row.name)}, row.kind);
+            m_definitions[static_cast<std::size_t>(row.id)] = &m_definitionStore[i];
+        }
     }
     buildStage({eDDBlock});
     buildStage({eDDItemArray});
@@ -79,11 +84,12 @@ void CAttributeCalculation::registerVariableSets() {
     if (!m_host) return;
     CItemCatalog* catalog = m_host->getCatalog();
     if (!catalog) return;
+    // Every variable's set is empty.
+    const CDDDefinitionSet empty;
     for (const dtm::VariableRun& run : dtm::kVariableSetRuns) {
         for (int32_t id = run.first; id <= run.last; ++id) {
             if (!dtm::hasKind(id, eDDVariable)) continue;
-            const auto set = std::make_unique<CDDDefinitionSet>();
-            catalog->putVariableSet(*m_definitions[static_cast<std::size_t>(id)], *set);
+            catalog->putVariableSet(*m_definitions[static_cast<std::size_t>(id)], empty);
         }
     }
 }

@@ -28,26 +28,12 @@ namespace fs = std::filesystem;
 
 const char* const kModuleKey = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15\\Sondrel S / XRB41 / PA / V4.00.xx";
 
-// Every key and value, bytes included, as one text.
-std::string contents(const std::vector<platform::RegistryKey>& keys) {
-    std::string s;
-    for (const platform::RegistryKey& key : keys) {
-        s += "[" + key.path + "]\n";
-        for (const platform::RegistryValue& value : key.values) {
-            s += value.name + " " + std::to_string(value.type) + ":";
-            for (unsigned char byte : value.data) s += " " + std::to_string(byte);
-            s += "\n";
-        }
-    }
-    return s;
-}
-
 // The module's key with its five values, exactly as registration writes them.
 std::string wholeKey() {
     const std::string modulePath = fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string();
     auto text = [](const std::string& t) { return std::vector<unsigned char>(t.c_str(), t.c_str() + t.size() + 1); };
     const std::vector<unsigned char> one{1, 0, 0, 0};
-    return contents({{kModuleKey,
+    return platform::registryText({{kModuleKey,
                       {{"DLLPATH", platform::REG_SZ, text(modulePath)},
                        {"Description", platform::REG_SZ, text("Level (Hydrostatic)")},
                        {"TechnicalDescription", platform::REG_SZ, text("1:17;5455,40,1")},
@@ -59,7 +45,7 @@ std::string wholeKey() {
 std::string moduleKey() {
     for (const platform::RegistryKey& key : platform::registrySnapshot()) {
         if (key.path != kModuleKey) continue;
-        const std::string found = contents({key});
+        const std::string found = platform::registryText({key});
         return found == wholeKey() ? "whole" : found;
     }
     return "none";
@@ -146,7 +132,7 @@ TEST_F(WholeRegistration, AFileThatMayNotGrowLeavesTheOldStateOrTheNew) {
             fs::remove(registry());
             fs::remove(journal());
             if (c.start) std::ofstream(registry(), std::ios::binary) << *c.start;
-            const std::string before = contents(platform::registrySnapshot());
+            const std::string before = platform::registryText(platform::registrySnapshot());
             const int32_t rc = withFileSizeLimit(limit, c.exported);
             if (rc == 0) {
                 ++succeeded;
@@ -154,7 +140,7 @@ TEST_F(WholeRegistration, AFileThatMayNotGrowLeavesTheOldStateOrTheNew) {
             } else {
                 ++failed;
                 EXPECT_EQ(rc, platform::SELFREG_E_CLASS);
-                EXPECT_EQ(contents(platform::registrySnapshot()), before);
+                EXPECT_EQ(platform::registryText(platform::registrySnapshot()), before);
             }
         }
         EXPECT_GT(failed, 0);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "refshell/ItemObjects.h"
+
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -36,22 +38,6 @@ bool moduleLoaded() {
     void* handle = dlopen(DTM_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
     if (handle) dlclose(handle);
     return handle != nullptr;
-}
-
-// An empty item object of the definition's kind, as the shell makes one.
-std::unique_ptr<CDDObject> newObject(const CDDDefinition& d) {
-    switch (d.getKind()) {
-        case eDDVariable: return std::make_unique<CDDVariable>(d);
-        case eDDCommand: return std::make_unique<CDDCommand>(d);
-        case eDDMenu: return std::make_unique<CDDMenu>(d);
-        case eDDMethod: return std::make_unique<CDDMethod>(d);
-        case eDDRefresh: return std::make_unique<CDDRefresh>(d);
-        case eDDUnit: return std::make_unique<CDDUnit>(d);
-        case eDDCollection: return std::make_unique<CDDCollection>(d);
-        case eDDItemArray: return std::make_unique<CDDItemArray>(d);
-        case eDDBlock: return std::make_unique<CDDBlock>(d);
-        default: return nullptr;
-    }
 }
 
 int count(const CDDDefinitionList* list) { return list ? list->GetCount() : -1; }
@@ -128,7 +114,7 @@ TEST(ModuleUnload, ObjectsTheModuleMadeOrFilledOutliveIt) {
         ASSERT_FALSE(shell.objects().empty());
         // The shell's own objects, one per catalogue item, filled by the module.
         for (const auto& item : shell.objects()) {
-            std::unique_ptr<CDDObject> object = newObject(*item->getcDefinition());
+            std::unique_ptr<CDDObject> object = refshell::newItemObject(*item->getcDefinition());
             ASSERT_NE(object, nullptr) << item->getcDefinition()->getName().str();
             EXPECT_EQ(calculation->calculateAttributes01(0, object.get()), object.get());
             before.push_back(contents(*object));

@@ -8,17 +8,17 @@ namespace dtm {
 
 void registerTransactionSets(const CalculationView& calc) {
     for (const CommandRow& command : kCommands) {
-        const auto reference = std::make_unique<CDDTransactionRef>(0, *calc.definition(command.item.id));
-        const auto request = std::make_unique<CDDDefinitionSet>();
-        const auto reply = std::make_unique<CDDDefinitionSet>();
-        CDDDefinitionSet& filled = command.operation == eDDOperationWrite ? *request : *reply;
+        const CDDTransactionRef reference(0, *calc.definition(command.item.id));
+        CDDDefinitionSet request;
+        CDDDefinitionSet reply;
+        CDDDefinitionSet& filled = command.operation == eDDOperationWrite ? request : reply;
         for (VariableId variable : command.dataItems) filled.Insert(*calc.definition(variable.id));
         // The host as it is now: after an exit (even one the shell makes
         // meanwhile) the module calls the shell no more.
         if (!calc.host()) return;
-        if (CItemCatalog* catalog = calc.host()->getCatalog()) catalog->putTransactionRequestSet(*reference, *request);
+        if (CItemCatalog* catalog = calc.host()->getCatalog()) catalog->putTransactionRequestSet(reference, request);
         if (!calc.host()) return;
-        if (CItemCatalog* catalog = calc.host()->getCatalog()) catalog->putTransactionReplySet(*reference, *reply);
+        if (CItemCatalog* catalog = calc.host()->getCatalog()) catalog->putTransactionReplySet(reference, reply);
     }
 }
 

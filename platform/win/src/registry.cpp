@@ -760,4 +760,17 @@ std::vector<RegistryKey> registrySnapshot() {
   return keys;
 }
 
+std::string registryText(const std::vector<RegistryKey>& keys) {
+  std::string text;
+  for (const RegistryKey& key : keys) {
+    text += "[" + key.path + "]\n";
+    for (const RegistryValue& value : key.values) {
+      text += value.name + " " + std::to_string(value.type) + ":";
+      for (unsigned char byte : value.data) text += " " + std::to_string(byte);
+      text += "\n";
+    }
+  }
+  return text;
+}
+
 }  // namespace platform

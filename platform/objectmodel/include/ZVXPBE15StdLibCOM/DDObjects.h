@@ -1,6 +1,9 @@
 #pragma once
 // Item objects of the device-description object model and their parts.
 //
+// The parts that lists and sets hold by value move as well as copy, so that
+// a growing list moves what it holds.
+//
 // Ownership: an object passed by pointer to an operation whose name begins
 // with "set" becomes the receiver's (it frees the one it replaces); Add and
 // Insert keep a copy of what they are given; getters return parts that stay
@@ -34,6 +37,8 @@ public:
         : m_id(id), m_name(name), m_kind(kind) {}
     CDDDefinition(const CDDDefinition&) = default;
     CDDDefinition& operator=(const CDDDefinition&) = default;
+    CDDDefinition(CDDDefinition&&) noexcept = default;
+    CDDDefinition& operator=(CDDDefinition&&) noexcept = default;
     virtual ~CDDDefinition();
 
     int32_t getID() const { return m_id; }
@@ -151,6 +156,10 @@ public:
 class ZVX_OM_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
+    CDDEnumerator(const CDDEnumerator&) = default;
+    CDDEnumerator& operator=(const CDDEnumerator&) = default;
+    CDDEnumerator(CDDEnumerator&&) noexcept = default;
+    CDDEnumerator& operator=(CDDEnumerator&&) noexcept = default;
     virtual ~CDDEnumerator();
     void putValue(int32_t value) { m_value = value; }
     int32_t getValue() const { return m_value; }
@@ -168,6 +177,10 @@ private:
 class ZVX_OM_API CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(int32_t bit) : m_value(bit) {}
+    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator& operator=(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator(CDDBitEnumerator&&) noexcept = default;
+    CDDBitEnumerator& operator=(CDDBitEnumerator&&) noexcept = default;
     virtual ~CDDBitEnumerator();
     int32_t getValue() const { return m_value; }
     void putDescription(const CStrPP& text) { m_description = text; }
@@ -280,6 +293,8 @@ public:
         if (this != &other) m_ptr = other.m_ptr ? std::make_unique<T>(*other.m_ptr) : nullptr;
         return *this;
     }
+    CDDOwned(CDDOwned&&) noexcept = default;
+    CDDOwned& operator=(CDDOwned&&) noexcept = default;
     void reset(T* p) { m_ptr.reset(p); }
     T* get() const { return m_ptr.get(); }
 
@@ -341,6 +356,11 @@ private:
 
 class ZVX_OM_API CDDReference {
 public:
+    CDDReference() = default;
+    CDDReference(const CDDReference&) = default;
+    CDDReference& operator=(const CDDReference&) = default;
+    CDDReference(CDDReference&&) noexcept = default;
+    CDDReference& operator=(CDDReference&&) noexcept = default;
     virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition) { m_definition = definition; }
     const std::optional<CDDDefinition>& getDefinition() const { return m_definition; }
@@ -352,6 +372,10 @@ private:
 class ZVX_OM_API CDDDataItem {
 public:
     CDDDataItem() = default;
+    CDDDataItem(const CDDDataItem&) = default;
+    CDDDataItem& operator=(const CDDDataItem&) = default;
+    CDDDataItem(CDDDataItem&&) noexcept = default;
+    CDDDataItem& operator=(CDDDataItem&&) noexcept = default;
     virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { m_kind = kind; }
     std::optional<enumDDDataItemType> getKind() const { return m_kind; }
@@ -374,6 +398,10 @@ public:
 class ZVX_OM_API CDDTransaction {
 public:
     explicit CDDTransaction(int32_t number) : m_number(number) {}
+    CDDTransaction(const CDDTransaction&) = default;
+    CDDTransaction& operator=(const CDDTransaction&) = default;
+    CDDTransaction(CDDTransaction&&) noexcept = default;
+    CDDTransaction& operator=(CDDTransaction&&) noexcept = default;
     virtual ~CDDTransaction();
     int32_t getNumber() const { return m_number; }
     void setRequest(CDDDataItemList* list) { m_request.reset(list); }
@@ -446,6 +474,10 @@ private:
 class ZVX_OM_API CDDMenuItem {
 public:
     explicit CDDMenuItem(const CDDDefinition& item) : m_item(item) {}
+    CDDMenuItem(const CDDMenuItem&) = default;
+    CDDMenuItem& operator=(const CDDMenuItem&) = default;
+    CDDMenuItem(CDDMenuItem&&) noexcept = default;
+    CDDMenuItem& operator=(CDDMenuItem&&) noexcept = default;
     virtual ~CDDMenuItem();
     const CDDDefinition& getItem() const { return m_item; }
     void putQualification(enumDDMenuItemQualificationType qualifier, bool on);
@@ -538,6 +570,10 @@ private:
 class ZVX_OM_API CDDMember {
 public:
     explicit CDDMember(CStrPP key) : m_key(std::move(key)) {}
+    CDDMember(const CDDMember&) = default;
+    CDDMember& operator=(const CDDMember&) = default;
+    CDDMember(CDDMember&&) noexcept = default;
+    CDDMember& operator=(CDDMember&&) noexcept = default;
     virtual ~CDDMember();
     const CStrPP& getKey() const { return m_key; }
     void putDefinition(const CDDDefinition& definition) { m_definition = definition; }
@@ -575,6 +611,10 @@ private:
 class ZVX_OM_API CDDElement {
 public:
     CDDElement() = default;
+    CDDElement(const CDDElement&) = default;
+    CDDElement& operator=(const CDDElement&) = default;
+    CDDElement(CDDElement&&) noexcept = default;
+    CDDElement& operator=(CDDElement&&) noexcept = default;
     virtual ~CDDElement();
     void putValue(int32_t index) { m_value = index; }
     int32_t getValue() const { return m_value; }

@@ -188,6 +188,11 @@ class RegistryError : public std::runtime_error {
 // path component by component, case-insensitively, each key before its subkeys.
 std::vector<RegistryKey> registrySnapshot();
 
+// Keys and values as text, bytes included: each key's path in brackets, then
+// a line per value with its name, type and bytes in decimal. Two states of the
+// registry are equal when their texts are.
+std::string registryText(const std::vector<RegistryKey>& keys);
+
 // The registry file: $DTM_REGISTRY_FILE, else $XDG_DATA_HOME/sondrel-dtm/registry,
 // else $HOME/.local/share/sondrel-dtm/registry (the home directory from the user
 // database when HOME is unset). Empty when none of these can be found.
