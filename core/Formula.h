@@ -108,7 +108,6 @@ public:
         parseOr();
         skipBlanks();
         if (m_pos != m_text.size()) fail("unexpected text");
-        if (m_nodes.size() > 0x7fff) fail("formula too long");
         return std::move(m_nodes);
     }
 
@@ -186,6 +185,7 @@ private:
     }
 
     constexpr int16_t add(const FormulaNode& node) {
+        if (m_nodes.size() >= 0x7fff) fail("formula too long");
         m_nodes.push_back(node);
         return static_cast<int16_t>(m_nodes.size() - 1);
     }

@@ -89,7 +89,8 @@ public:
             m_variable.putConstantUnit("");
             m_variable.putConstantUnit(m_row.constantUnit);
         }
-        for (std::size_t i = 0; i < actions.count; ++i) setActionList(actions.lists[i], std::move(actions.definitions[i]));
+        for (std::size_t list = 0; list < kActionListCount; ++list)
+            if (actions[list]) setActionList(static_cast<ActionList>(list), std::move(actions[list]));
         m_variable.putAttributesAvailable(true);
     }
 
@@ -278,13 +279,10 @@ private:
         }
     }
 
-    // The edit-action lists of the row, each built whole before any is
-    // handed over (a lookup may throw meanwhile).
-    struct ActionLists {
-        std::array<ActionList, kActionListCount> lists{};
-        std::array<std::unique_ptr<CDDDefinitionList>, kActionListCount> definitions;
-        std::size_t count = 0;
-    };
+    // The edit-action lists of the row by list (each given once at most),
+    // each built whole before any is handed over (a lookup may throw
+    // meanwhile). A list the row gives is handed over even when empty.
+    using ActionLists = std::array<std::unique_ptr<CDDDefinitionList>, kActionListCount>;
 
     ActionLists buildActions() {
         ActionLists built;
@@ -295,8 +293,7 @@ private:
                 for (MethodId method : held ? group.then : group.otherwise)
                     definitions->Add(*m_calc.definition(method.id), -1, -1);
             }
-            built.lists[built.count] = list.list;
-            built.definitions[built.count++] = std::move(definitions);
+            built[static_cast<std::size_t>(list.list)] = std::move(definitions);
         }
         return built;
     }

@@ -205,7 +205,7 @@ struct ActionGroup {
 };
 
 enum class ActionList : uint8_t { PreEdit, PostEdit, PostRead, PostWrite };
-inline constexpr std::size_t kActionListCount = 4;
+inline constexpr std::size_t kActionListCount = static_cast<std::size_t>(ActionList::PostWrite) + 1;
 
 struct ActionListRow {
     ActionList list;
