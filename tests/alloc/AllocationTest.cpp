@@ -10,68 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "FailingAllocator.h"
 #include "core/Catalog.h"
 #include "module/AttributeCalculation.h"
 
 namespace {
 
-// Counting is on only around the calls under test.
-bool counting = false;
-bool failing = false;
-long allocations = 0;
-
-void* allocate(std::size_t size, std::size_t alignment = 0) {
-    if (counting) ++allocations;
-    if (failing) return nullptr;
-    if (size == 0) size = 1;
-    if (alignment > alignof(std::max_align_t)) {
-        void* p = nullptr;
-        return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
-    }
-    return std::malloc(size);
-}
-
-void* allocateOrThrow(std::size_t size, std::size_t alignment = 0) {
-    if (void* p = allocate(size, alignment)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocateOrThrow(size); }
-void* operator new[](std::size_t size) { return allocateOrThrow(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return allocateOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
-// Counts the allocations of one call.
-template <typename F>
-long allocationsOf(F&& call) {
-    allocations = 0;
-    counting = true;
-    call();
-    counting = false;
-    return allocations;
-}
+using alloc::allocationsOf;
 
 // A runtime whose every answer is fixed, so that a method run allocates the
 // same each time.
@@ -136,9 +81,9 @@ TEST(Allocation, NothingIsBuiltOnFirstUse) {
     // Without any memory to be had, init still returns normally and does
     // its work.
     CAttributeCalculation starved;
-    failing = true;
+    alloc::failAll(true);
     EXPECT_NO_THROW(starved.init(&shell));
-    failing = false;
+    alloc::failAll(false);
 
     calc.buildCatalog();
     for (int32_t id = 1; id <= dtm::kItemCount; ++id) {
