@@ -46,6 +46,7 @@ inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_NOT_ENOUGH_MEMORY = 8;  // an allocation failed; nothing was changed
 inline constexpr LONG ERROR_BAD_NETPATH = 53;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
@@ -60,6 +61,8 @@ inline constexpr LONG ERROR_TRANSACTIONAL_CONFLICT = 6800;  // the registry chan
 // created, opened or deleted, a value of it cannot be written, or the change
 // cannot be committed: the registry is then left as it was.
 inline constexpr std::int32_t SELFREG_E_CLASS = static_cast<std::int32_t>(0x80040201u);
+// Their result when memory ran out: the registry is then left as it was.
+inline constexpr std::int32_t E_OUTOFMEMORY = static_cast<std::int32_t>(0x8007000Eu);
 
 // Value types.
 inline constexpr DWORD REG_NONE = 0;
