@@ -5,6 +5,7 @@
 // shell. The calculation object implements the view; the families and the
 // validity conditions know it only through this interface.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 
@@ -21,6 +22,22 @@ public:
     // The definition of an item id, null before the catalogue is built or for
     // an id outside 1 to 1546.
     virtual const CDDDefinition* definition(int32_t id) const = 0;
+    // Whether the definitions exist. The catalogue build makes all 1546 of
+    // them or none (a build that fails leaves none), and once made they stay
+    // unchanged until the calculation object goes.
+    virtual bool hasDefinitions() const = 0;
+    // The definition of an item that item code names: a menu entry, an edit
+    // action, a relation's variable, a collection's member, an array's
+    // element, a command's data item. Item code runs only once the
+    // definitions exist: the routing runs an item's callback or body only
+    // when hasDefinitions() holds, and the catalogue build registers its sets
+    // only after making them. So the definition of every item exists here.
+    const CDDDefinition& definitionOf(ItemId item) const { return definitionOf(item.id); }
+    const CDDDefinition& definitionOf(int32_t id) const {
+        const CDDDefinition* found = definition(id);
+        assert(found && "item code runs only once the definitions exist");
+        return *found;
+    }
     // The shell's host, null before init and after exit.
     virtual CCalculationHost* host() const = 0;
     // The validity of a method object, as the shell's validity request

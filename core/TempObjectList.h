@@ -3,6 +3,7 @@
 // (item values, the block object) and of the definitions it makes for bit
 // enumerators. Everything adopted is deleted when the list goes out of scope,
 // newest first; a null pointer may be adopted and is skipped.
+#include <memory>
 #include <utility>
 
 namespace dtm {
@@ -14,8 +15,12 @@ public:
     CTempObjectList& operator=(const CTempObjectList&) = delete;
     ~CTempObjectList() { release(); }
 
+    // Takes the object over, also when it fails: when no node can be had
+    // for the objects held so far, the object is deleted and the exception
+    // passes.
     template <typename T>
     T* adopt(T* object) {
+        std::unique_ptr<T> owned(object);
         if (m_current.object || m_current.destroy) {
             // Keep the present object in a node of its own; the chain grows by
             // one node for every object after the first.
@@ -24,7 +29,7 @@ public:
             node->m_current = m_current;
             m_next = node;
         }
-        m_current = Held{object, [](void* p) { delete static_cast<T*>(p); }};
+        m_current = Held{owned.release(), [](void* p) { delete static_cast<T*>(p); }};
         return object;
     }
 

@@ -16,7 +16,7 @@ void addDataItems(const CalculationView& calc, const CommandRow& row, CDDDataIte
     for (VariableId variable : row.dataItems) {
         CDDDataItem item;
         item.putKind(eDDDataItemVariable);
-        item.getReference()->putDefinition(*calc.definition(variable.id));
+        item.getReference()->putDefinition(calc.definitionOf(variable));
         item.putMask(0);
         list->Add(item, -1, -1);
     }

@@ -8,9 +8,11 @@ namespace dtm {
 
 namespace {
 
-CDDDefinitionList* definitionList(const CalculationView& calc, std::initializer_list<MethodId> methods) {
-    auto* definitions = new CDDDefinitionList;
-    for (MethodId method : methods) definitions->Add(*calc.definition(method.id), -1, -1);
+// A new action list, owned until the menu takes it.
+std::unique_ptr<CDDDefinitionList> definitionList(const CalculationView& calc,
+                                                  std::initializer_list<MethodId> methods) {
+    auto definitions = std::make_unique<CDDDefinitionList>();
+    for (MethodId method : methods) definitions->Add(calc.definitionOf(method), -1, -1);
     return definitions;
 }
 
@@ -22,17 +24,17 @@ CDDObject* menuCallback(CalculationView& calc, int32_t context, CDDObject* objec
     menu->putLabel("");
     if (row.labelForm != MenuLabelForm::OnceEmpty) menu->putLabel(row.label);
     if (row.labelForm != MenuLabelForm::AccessFirst) menu->putAccess(row.access);
-    if (row.preReadActions.size()) menu->setPreReadActions(definitionList(calc, row.preReadActions));
-    if (row.postReadActions.size()) menu->setPostReadActions(definitionList(calc, row.postReadActions));
-    if (row.preWriteActions.size()) menu->setPreWriteActions(definitionList(calc, row.preWriteActions));
-    if (row.postWriteActions.size()) menu->setPostWriteActions(definitionList(calc, row.postWriteActions));
+    if (row.preReadActions.size()) menu->setPreReadActions(definitionList(calc, row.preReadActions).release());
+    if (row.postReadActions.size()) menu->setPostReadActions(definitionList(calc, row.postReadActions).release());
+    if (row.preWriteActions.size()) menu->setPreWriteActions(definitionList(calc, row.preWriteActions).release());
+    if (row.postWriteActions.size()) menu->setPostWriteActions(definitionList(calc, row.postWriteActions).release());
     // The entries are gathered apart and handed over once every condition
     // is tested: a request that the shell makes meanwhile for the same menu
     // leaves this one's list whole.
     auto entries = std::make_unique<CDDMenuItemList>();
     for (const MenuEntryRow& entry : row.entries) {
         if (entry.condition && !holds(entry.condition, calc, context, list)) continue;
-        CDDMenuItem item(*calc.definition(entry.item.id));
+        CDDMenuItem item(calc.definitionOf(entry.item));
         if (entry.qualified) item.putQualification(eDDMenuItemQualified, true);
         entries->Add(item, -1, -1);
     }

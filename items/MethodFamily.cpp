@@ -1,8 +1,6 @@
 #include "items/MethodFamily.h"
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "items/ItemFamilies.h"
 
@@ -15,13 +13,9 @@ constexpr int kMethodAbort = 0;
 
 }  // namespace
 
-CStrPP MethodRun::nameOf(int32_t id) const {
-    const CDDDefinition* definition = m_calc.definition(id);
-    // Items are named through the catalogue's constants; only a calculation
-    // object without its catalogue has no definition to name.
-    if (!definition) throw std::logic_error("a method names an item before the catalogue is built");
-    return definition->getName();
-}
+// Items are named through the catalogue's constants, and a body runs only
+// once the definitions exist (see definitionOf).
+CStrPP MethodRun::nameOf(int32_t id) const { return m_calc.definitionOf(id).getName(); }
 
 int32_t MethodRun::readInt(VariableId variable) {
     return CDDCommonVariant::fromLong(m_runtime.getIntValue(nameOf(variable.id))).getInt();

@@ -8,17 +8,19 @@ namespace dtm {
 
 namespace {
 
-CDDVariableDefinitionSet* variableSet(const CalculationView& calc, std::initializer_list<VariableId> variables) {
-    auto* set = new CDDVariableDefinitionSet;
-    for (VariableId variable : variables) set->Insert(*calc.definition(variable.id));
+// A new set of the variables, owned until the relation takes it.
+std::unique_ptr<CDDVariableDefinitionSet> variableSet(const CalculationView& calc,
+                                                      std::initializer_list<VariableId> variables) {
+    auto set = std::make_unique<CDDVariableDefinitionSet>();
+    for (VariableId variable : variables) set->Insert(calc.definitionOf(variable));
     return set;
 }
 
 CDDObject* refreshCallback(CalculationView& calc, int32_t, CDDObject* object, const void* data) {
     const auto& row = *static_cast<const RefreshRow*>(data);
     auto* relation = static_cast<CDDRefresh*>(object);
-    relation->setReread(variableSet(calc, row.reread));
-    relation->setChanged(variableSet(calc, row.changed));
+    relation->setReread(variableSet(calc, row.reread).release());
+    relation->setChanged(variableSet(calc, row.changed).release());
     relation->putAttributesAvailable(true);
     return relation;
 }
@@ -26,8 +28,8 @@ CDDObject* refreshCallback(CalculationView& calc, int32_t, CDDObject* object, co
 CDDObject* unitCallback(CalculationView& calc, int32_t, CDDObject* object, const void* data) {
     const auto& row = *static_cast<const UnitRelationRow*>(data);
     auto* relation = static_cast<CDDUnit*>(object);
-    relation->putUnit(*calc.definition(row.unit.id));
-    relation->setReread(variableSet(calc, row.dependents));
+    relation->putUnit(calc.definitionOf(row.unit));
+    relation->setReread(variableSet(calc, row.dependents).release());
     relation->putAttributesAvailable(true);
     return relation;
 }
@@ -40,7 +42,7 @@ CDDObject* collectionCallback(CalculationView& calc, int32_t, CDDObject* object,
     collection->setMemberSet(new CDDMemberSet);
     for (const CollectionMember& m : row.members) {
         CDDMember member{CStrPP(m.key)};
-        member.putDefinition(*calc.definition(m.item.id));
+        member.putDefinition(calc.definitionOf(m.item));
         member.putDescription(m.description);
         member.putHelp(m.help);
         collection->getMemberSet()->Add(member);
@@ -57,7 +59,7 @@ CDDObject* itemArrayCallback(CalculationView& calc, int32_t, CDDObject* object, 
     for (const ItemArrayElement& e : row.elements) {
         CDDElement element;
         element.putValue(e.index);
-        element.putDefinition(*calc.definition(e.item.id));
+        element.putDefinition(calc.definitionOf(e.item));
         element.putDescription("");
         element.putHelp("");
         array->getElementSet()->Add(e.index, element);

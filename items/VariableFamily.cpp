@@ -291,7 +291,7 @@ private:
             for (const ActionGroup& group : list.groups) {
                 const bool held = !group.when || holds(group.when);
                 for (MethodId method : held ? group.then : group.otherwise)
-                    definitions->Add(*m_calc.definition(method.id), -1, -1);
+                    definitions->Add(m_calc.definitionOf(method), -1, -1);
             }
             built[static_cast<std::size_t>(list.list)] = std::move(definitions);
         }

@@ -49,8 +49,10 @@ CDDObject* CAttributeCalculation::calculateAttributes(int32_t context, CDDObject
     const dtm::AttributeCallback& callback = m_items.callback(id);
     // An object of another class than its item's kind (a menu object that
     // carries a variable's id) is answered like an unknown id: the callback
-    // would fill it as what it is not.
-    if (!callback || !m_host || !definition(id) || !dtm::isOfKind(*object, dtm::catalogRow(id).kind)) {
+    // would fill it as what it is not. Without the definitions (no build yet,
+    // or only failed ones) there is no catalogue to name items from; with
+    // them, every item the callback names has its definition.
+    if (!callback || !m_host || !hasDefinitions() || !dtm::isOfKind(*object, dtm::catalogRow(id).kind)) {
         CStrPP text("illegal object ID (calculate attributes) for object ");
         text.AddStr(nameOf(object));
         dtm::reportError(*this, text);
@@ -111,10 +113,10 @@ int CAttributeCalculation::executeMethod(int32_t context, CDDObject* object, int
                                          bool continueOnCommandFailure) {
     const int32_t id = idOf(object);
     if (id < 0) return -1;
-    // A body needs the host for its runtime and the catalogue for the
-    // method's definition.
+    // A body needs the host for its runtime and the definitions to name the
+    // items and commands it uses.
     const dtm::MethodBody& body = m_items.body(id);
-    if (!dtm::hasKind(id, eDDMethod) || !body || !m_host || !definition(id) ||
+    if (!dtm::hasKind(id, eDDMethod) || !body || !m_host || !hasDefinitions() ||
         !dtm::isOfKind(*object, eDDMethod)) {
         dtm::reportError(*this, "illegal method ID (execute)");
         return -1;

@@ -49,6 +49,7 @@ public:
 
     // dtm::CalculationView
     const CDDDefinition* definition(int32_t id) const override;
+    bool hasDefinitions() const override { return m_definitionStore != nullptr; }
     CCalculationHost* host() const override { return m_host; }
 
 private:
@@ -56,6 +57,7 @@ private:
     bool routeValidity(int32_t context, CDDObject* object, enumDDObjectKind kind, const char* phrase);
 
     // Catalogue build.
+    void makeDefinitions();
     void buildStage(std::initializer_list<enumDDObjectKind> kinds);
     void addItem(const dtm::CatalogRow& row);
     void registerVariableSets();
@@ -65,7 +67,9 @@ private:
     // filled by init.
     dtm::ItemRegistry m_items;
     // The definition of every item by id (entry 0 stays null), made by the
-    // first catalogue build and kept in one block.
+    // first catalogue build that gets them all and kept in one block: either
+    // the block is there and every entry from 1 to 1546 points into it, or
+    // there is no block and every entry is null.
     std::array<CDDDefinition*, kTableSize> m_definitions{};
     std::unique_ptr<CDDDefinition[]> m_definitionStore;
 };

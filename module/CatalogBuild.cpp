@@ -35,18 +35,7 @@ std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition, const dtm
 void CAttributeCalculation::buildCatalog() {
     // Without a host there is no catalogue to fill.
     if (!m_host) return;
-    // Every definition exists before the first object goes to the shell, and
-    // stays: a definition never changes, so a second build (even one the
-    // shell starts from inside a request) keeps the ones that requests may
-    // hold, and a build that the shell breaks off leaves none missing.
-    if (!m_definitionStore) {
-        m_definitionStore = std::make_unique<CDDDefinition[]>(std::size(dtm::kCatalog));
-        for (std::size_t i = 0; i < std::size(dtm::kCatalog); ++i) {
-            const dtm::CatalogRow& row = dtm::kCatalog[i];
-            m_definitionStore[i] = CDDDefinition(row.id, CStrPP{std::string(row.name)}, row.kind);
-            m_definitions[static_cast<std::size_t>(row.id)] = &m_definitionStore[i];
-        }
-    }
+    makeDefinitions();
     buildStage({eDDBlock});
     buildStage({eDDItemArray});
     buildStage({eDDVariable});
@@ -58,6 +47,25 @@ void CAttributeCalculation::buildCatalog() {
     buildStage({eDDRefresh, eDDUnit});
     dtm::registerTransactionSets(*this);
     registerVariableSets();
+}
+
+// Every definition exists before the first object goes to the shell, and
+// stays: a definition never changes, so a second build (even one the shell
+// starts from inside a request) keeps the ones that requests may hold, and a
+// build that the shell breaks off leaves none missing. They are made apart
+// and kept only when all are made: a build that fails meanwhile (for want of
+// memory) leaves the object without any, as before, and the next build makes
+// them all.
+void CAttributeCalculation::makeDefinitions() {
+    if (m_definitionStore) return;
+    auto store = std::make_unique<CDDDefinition[]>(std::size(dtm::kCatalog));
+    for (std::size_t i = 0; i < std::size(dtm::kCatalog); ++i) {
+        const dtm::CatalogRow& row = dtm::kCatalog[i];
+        store[i] = CDDDefinition(row.id, CStrPP{std::string(row.name)}, row.kind);
+    }
+    for (std::size_t i = 0; i < std::size(dtm::kCatalog); ++i)
+        m_definitions[static_cast<std::size_t>(dtm::kCatalog[i].id)] = &store[i];
+    m_definitionStore = std::move(store);
 }
 
 void CAttributeCalculation::buildStage(std::initializer_list<enumDDObjectKind> kinds) {
@@ -72,7 +80,8 @@ void CAttributeCalculation::buildStage(std::initializer_list<enumDDObjectKind> k
 }
 
 void CAttributeCalculation::addItem(const dtm::CatalogRow& row) {
-    const CDDDefinition& definition = *m_definitions[static_cast<std::size_t>(row.id)];
+    // The build made the definitions before its first stage.
+    const CDDDefinition& definition = definitionOf(row.id);
     const std::unique_ptr<CDDObject> object = makeObject(definition, row);
     // After an exit (even one the shell makes during the build) the module
     // calls the shell no more.
@@ -89,7 +98,7 @@ void CAttributeCalculation::registerVariableSets() {
     for (const dtm::VariableRun& run : dtm::kVariableSetRuns) {
         for (int32_t id = run.first; id <= run.last; ++id) {
             if (!dtm::hasKind(id, eDDVariable)) continue;
-            catalog->putVariableSet(*m_definitions[static_cast<std::size_t>(id)], empty);
+            catalog->putVariableSet(definitionOf(id), empty);
         }
     }
 }

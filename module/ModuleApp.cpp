@@ -1,20 +1,14 @@
-// The module texts, the application object and the start-up that runs it,
+// The module paths, the application object and the start-up that runs it,
 // in this order, so that loading the library builds them in this order.
+#include <new>
+#include <utility>
+
 #include "module/ModuleTexts.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
 namespace dtm {
 
-const CStrPP manufacturerName("Orvane");
-const CStrPP deviceTypeName("Sondrel S / XRB41 / PA / V4.00.xx");
-const CStrPP deviceDescription("Level (Hydrostatic)");
-const CStrPP htmlFileName("ZVX11_154D_2801.html");
-const CStrPP versionLabel("Version:");
-const CStrPP fileVersion("1.5.153.348");
-const CStrPP secondaryVersion("1.0.1");
-const CStrPP technicalDescription("1:17;5455,40,1");
-const CStrPP generationTime("Tue Oct 20 20:44:32 2015");
 CStrPP moduleBasePath;
 CStrPP modulePath;
 
@@ -23,9 +17,19 @@ namespace {
 class CModuleApp : public platform::CWinApp {
 public:
     CModuleApp() : platform::CWinApp(nullptr) {}
-    int InitInstance() override {
-        modulePath = longModulePath(CStrPP(platform::moduleFileName(m_hInstance)));
-        moduleBasePath = basePathOf(modulePath);
+
+    // Runs while the library loads, where no caller could catch an
+    // exception. Without the memory to learn the path both paths stay empty
+    // (the module then answers the path questions with empty text and
+    // refuses to register) and loading goes on.
+    int InitInstance() noexcept override {
+        try {
+            CStrPP path = longModulePath(CStrPP(platform::moduleFileName(m_hInstance)));
+            CStrPP base = basePathOf(path);
+            modulePath = std::move(path);
+            moduleBasePath = std::move(base);
+        } catch (const std::bad_alloc&) {
+        }
         return 1;
     }
 };

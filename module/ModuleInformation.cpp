@@ -1,5 +1,7 @@
 #include "module/ModuleInformation.h"
 
+#include <iterator>
+
 #include "module/ModuleTexts.h"
 
 namespace dtm {
@@ -35,20 +37,22 @@ const char* const kSpecialItems[] = {"__ZVX__CommunicationMenu", "__ZVX__BusAddr
 
 }  // namespace dtm
 
+// Every answer is a new text made in one step, so that nothing is lost when
+// memory runs out on the way: the exception passes to the shell.
 CStrPP* CModuleInformation::getManufacturerName() { return new CStrPP(dtm::manufacturerName); }
 CStrPP* CModuleInformation::getDeviceTypeName() { return new CStrPP(dtm::deviceTypeName); }
 CStrPP* CModuleInformation::getDescription() { return new CStrPP(dtm::deviceDescription); }
 CStrPP* CModuleInformation::getHtmlFileName() { return new CStrPP(dtm::htmlFileName); }
 
 CStrPP* CModuleInformation::getMenuName(int role) {
-    auto* name = new CStrPP;
+    const char* menu = "";
     for (const auto& entry : dtm::kMenusByRole) {
         if (entry.role == role) {
-            *name = entry.menu;
+            menu = entry.menu;
             break;
         }
     }
-    return name;
+    return new CStrPP(menu);
 }
 
 CStrPP* CModuleInformation::getKeyList() { return new CStrPP(dtm::keyListOf(dtm::kKeyValues)); }

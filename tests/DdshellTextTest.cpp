@@ -94,9 +94,10 @@ TEST(DdshellText, TextWindows1252CannotHoldIsRefused) {
     } cases[] = {
         {"--value", "\xCE\xA9", "\xCE\xA9", "(U+03A9) has no Windows-1252 character"},                // Ω
         {"--value", "ok \xF0\x9F\x98\x80", "ok \xF0\x9F\x98\x80", "(U+1F600) has no Windows-1252"},  // emoji
-        {"--value", "\xC2\x80", "\xC2\x80", "(U+0080) has no Windows-1252"},  // the code point, not €
-        {"--device-value", "\xC2\x81", "\xC2\x81", "(U+0081) has no Windows-1252"},  // an undefined byte
-        {"--device-value", "\xC2\x9D", "\xC2\x9D", "(U+009D) has no Windows-1252"},
+        // C1 controls, shown escaped: the code point, not €; undefined bytes
+        {"--value", "\xC2\x80", "\\xC2\\x80", "\"\\xC2\\x80\" (U+0080) has no Windows-1252"},
+        {"--device-value", "\xC2\x81", "\\xC2\\x81", "(U+0081) has no Windows-1252"},
+        {"--device-value", "\xC2\x9D", "\\xC2\\x9D", "(U+009D) has no Windows-1252"},
         {"--value", "F\xFCllstand", "F\\xFCllstand", "not valid UTF-8 (byte 0xFC at offset 1)"},  // Latin-1
         {"--value", "ab\xE2\x82", "ab\\xE2\\x82", "not valid UTF-8 (byte 0xE2 at offset 2)"},     // cut short
         {"--device-value", "\xC0\xAE", "\\xC0\\xAE", "not valid UTF-8 (byte 0xC0 at offset 0)"},  // overlong

@@ -12,6 +12,7 @@
 
 #include "module/ModuleInformation.h"
 #include "module/ModuleTexts.h"
+#include "TemporaryFiles.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -27,15 +28,7 @@ std::string take(CStrPP* text) {
 // The module's path as the loader was given it, made absolute.
 std::string expectedModulePath() { return fs::absolute(fs::path(DTM_MODULE_PATH)).lexically_normal().string(); }
 
-// A directory of its own per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        char pattern[] = "/tmp/dtm-test-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using testfiles::TempDir;
 
 TEST(Module, DataCategories) {
     refshell::ModuleLibrary module{DTM_MODULE_PATH};
@@ -128,21 +121,8 @@ TEST(Module, BasePathDropsOnlyTheFileNamesExtension) {
 
 class Registration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("DTM_REGISTRY_FILE");
-        if (old) m_saved = old;
-        m_had = old != nullptr;
-        setenv("DTM_REGISTRY_FILE", (m_dir.path / "registry").c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_had)
-            setenv("DTM_REGISTRY_FILE", m_saved.c_str(), 1);
-        else
-            unsetenv("DTM_REGISTRY_FILE");
-    }
-    TempDir m_dir;
-    std::string m_saved;
-    bool m_had = false;
+    void SetUp() override { ASSERT_TRUE(m_registry.ready()); }
+    testfiles::TemporaryRegistry m_registry;
 };
 
 TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
@@ -182,14 +162,14 @@ TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
 // as it was.
 TEST_F(Registration, AnUnusableRegistryIsReported) {
     refshell::ModuleLibrary module{DTM_MODULE_PATH};
-    std::ofstream(m_dir.path / "registry") << "garbage\n";  // not a registry
+    std::ofstream(m_registry.dir() / "registry") << "garbage\n";  // not a registry
     EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
     EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
-    std::ifstream in(m_dir.path / "registry");
+    std::ifstream in(m_registry.dir() / "registry");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage\n");
 
     // Below a file, where no directory can be made.
-    setenv("DTM_REGISTRY_FILE", (m_dir.path / "registry" / "registry").c_str(), 1);
+    setenv("DTM_REGISTRY_FILE", (m_registry.dir() / "registry" / "registry").c_str(), 1);
     EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
     EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
     EXPECT_EQ(static_cast<uint32_t>(platform::SELFREG_E_CLASS), 0x80040201u);
@@ -282,18 +262,20 @@ TEST(Ddshell, AFailedRegistrationIsReported) {
     }
 }
 
-// Module and registry paths are bytes: printed as they are, and in JSON with
-// each byte that is not valid UTF-8 written as \xHH.
+// Module and registry paths are bytes: in JSON a string when they are valid
+// UTF-8, else {"bytes": "<hex>"}; in text with each byte that is not valid
+// UTF-8 written as \xHH.
 TEST(Ddshell, PathsArePrintedAsTheyAre) {
     const struct {
         const char* directory;
-        const char* inJson;
+        const char* inText;
+        bool utf8;
     } cases[] = {
-        {"r\xC3\xA9pertoire", "r\xC3\xA9pertoire"},  // UTF-8: no conversion from Windows-1252
-        {"r\xE9pertoire", "r\\xE9pertoire"},          // not UTF-8: escaped
+        {"r\xC3\xA9pertoire", "r\xC3\xA9pertoire", true},  // UTF-8: no conversion from Windows-1252
+        {"r\xE9pertoire", "r\\xE9pertoire", false},          // not UTF-8: escaped
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.inJson);
+        SCOPED_TRACE(c.inText);
         TempDir temp;
         const fs::path dir = temp.path / c.directory;
         fs::create_directory(dir);
@@ -301,27 +283,37 @@ TEST(Ddshell, PathsArePrintedAsTheyAre) {
         const std::string module = (dir / "module.so").string();
         const std::string registry = (dir / "registry").string();
         const std::string env = "DTM_REGISTRY_FILE='" + registry + "' ";
-        const std::string shown = temp.path.string() + "/" + c.inJson;  // the directory as JSON shows it
+        const auto inJson = [&c](const std::string& path) {  // the path as JSON shows it
+            if (c.utf8) return nlohmann::json(path);
+            std::string hex;
+            for (const unsigned char b : path) {
+                hex += "0123456789abcdef"[b >> 4];
+                hex += "0123456789abcdef"[b & 15];
+            }
+            return nlohmann::json{{"bytes", hex}};
+        };
+        const std::string inText = temp.path.string() + "/" + c.inText;  // the directory as text shows it
 
         ShellRun run = ddshell("--module '" + module + "' register --json", env);
         ASSERT_EQ(run.status, 0);
         auto j = nlohmann::json::parse(run.out);
-        EXPECT_EQ(j["file"], shown + "/registry");
-        EXPECT_EQ(j["keys"].back()["values"]["DLLPATH"], shown + "/module.so");
+        EXPECT_EQ(j["file"], inJson(registry));
+        EXPECT_EQ(j["keys"].back()["values"][0]["name"], "DLLPATH");
+        EXPECT_EQ(j["keys"].back()["values"][0]["data"], inJson(module));
 
         run = ddshell("--module '" + module + "' info --json", env);
         ASSERT_EQ(run.status, 0);
         j = nlohmann::json::parse(run.out);
-        EXPECT_EQ(j["getModulePath"], shown + "/module.so");
-        EXPECT_EQ(j["getModuleBasePath"], shown + "/module");
+        EXPECT_EQ(j["getModulePath"], inJson(module));
+        EXPECT_EQ(j["getModuleBasePath"], inJson((dir / "module").string()));
 
         for (const char* command : {"info", "registry"}) {
             run = ddshell("--module '" + module + "' " + command, env);
             ASSERT_EQ(run.status, 0);
-            EXPECT_NE(run.out.find(module), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(inText + "/module.so"), std::string::npos) << run.out;
         }
         run = ddshell("registry", env);
-        EXPECT_NE(run.out.find("file: " + registry + "\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("file: " + inText + "/registry\n"), std::string::npos) << run.out;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFiles.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -58,28 +59,14 @@ std::string readFile(const fs::path& p) {
 
 class WholeRegistration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/dtm-registration-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        if (const char* old = std::getenv("DTM_REGISTRY_FILE")) m_saved = old;
-        setenv("DTM_REGISTRY_FILE", registry().c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_saved)
-            setenv("DTM_REGISTRY_FILE", m_saved->c_str(), 1);
-        else
-            unsetenv("DTM_REGISTRY_FILE");
-        fs::remove_all(m_dir);
-    }
-    fs::path registry() const { return m_dir / "registry"; }
-    fs::path journal() const { return m_dir / "registry-journal"; }
+    void SetUp() override { ASSERT_TRUE(m_registry.ready()); }
+    fs::path registry() const { return m_registry.file(); }
+    fs::path journal() const { return m_registry.journal(); }
 
     refshell::ModuleLibrary m_module{DTM_MODULE_PATH};
 
 private:
-    fs::path m_dir;
-    std::optional<std::string> m_saved;
+    testfiles::TemporaryRegistry m_registry;
 };
 
 // Runs an export in a child process whose files may not grow past `limit`

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFiles.h"
 #include "refshell/ItemObjects.h"
 
 #include "platform/registry.h"
@@ -23,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Whether the module file is mapped into this process.
-bool moduleMapped() {
-    const std::string module = fs::canonical(DTM_MODULE_PATH).string();
+bool moduleMapped(const std::string& path = DTM_MODULE_PATH) {
+    const std::string module = fs::canonical(path).string();
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);)
         if (line.size() > module.size() && line.compare(line.size() - module.size(), module.size(), module) == 0 &&
@@ -34,8 +35,8 @@ bool moduleMapped() {
 }
 
 // Whether the loader still knows the module.
-bool moduleLoaded() {
-    void* handle = dlopen(DTM_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
+bool moduleLoaded(const std::string& path = DTM_MODULE_PATH) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (handle) dlclose(handle);
     return handle != nullptr;
 }
@@ -158,29 +159,60 @@ TEST(ModuleUnload, ObjectsTheModuleMadeOrFilledOutliveIt) {
     EXPECT_EQ(name, "Sondrel S / XRB41 / PA / V4.00.xx");
 }
 
-// The registry file of one test, in a directory of its own.
-class TemporaryRegistry {
-public:
-    TemporaryRegistry() {
-        char pattern[] = "/tmp/dtm-unload-XXXXXX";
-        m_dir = mkdtemp(pattern);
-        if (const char* old = std::getenv("DTM_REGISTRY_FILE")) m_saved = old;
-        setenv("DTM_REGISTRY_FILE", (m_dir / "registry").c_str(), 1);
+// A shell may load its modules with RTLD_GLOBAL. Two of them (two copies of
+// the module file) then share nothing but the libraries they both use: each
+// answers for itself, and each is unloaded by its own dlclose, the first
+// while the second is still loaded.
+TEST(ModuleUnload, TwoCopiesLoadedGloballyUnloadEachOnItsOwn) {
+    char pattern[] = "/tmp/dtm-copies-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const std::string copies[] = {(dir / "first.so").string(), (dir / "second.so").string()};
+    void* handles[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        fs::copy_file(DTM_MODULE_PATH, copies[i]);
+        handles[i] = dlopen(copies[i].c_str(), RTLD_NOW | RTLD_GLOBAL);
+        ASSERT_NE(handles[i], nullptr) << dlerror();
     }
-    ~TemporaryRegistry() {
-        if (m_saved)
-            setenv("DTM_REGISTRY_FILE", m_saved->c_str(), 1);
-        else
-            unsetenv("DTM_REGISTRY_FILE");
-        fs::remove_all(m_dir);
+    // Each builds the catalogue into a shell of its own and fills every item
+    // (which runs the standard library's code over object-model types), and
+    // tells its own path.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(copies[i]);
+        const auto getCalculation =
+            reinterpret_cast<GetAttributeCalculationFn>(dlsym(handles[i], "GetAttributeCalculation"));
+        const auto getInformation = reinterpret_cast<GetInformationFn>(dlsym(handles[i], "GetInformation"));
+        ASSERT_TRUE(getCalculation && getInformation);
+        std::unique_ptr<CModuleInformationBase> information(getInformation());
+        ASSERT_NE(information, nullptr);
+        const std::unique_ptr<CStrPP> path(information->getModulePath());
+        EXPECT_EQ(path->str(), copies[i]);
+        refshell::ReferenceShell shell;
+        std::unique_ptr<CAttributeCalculationBase> calculation(getCalculation());
+        ASSERT_NE(calculation, nullptr);
+        shell.setCalculation(calculation.get());
+        calculation->init(&shell);
+        calculation->buildCatalog();
+        ASSERT_EQ(shell.objects().size(), 1546u);
+        for (const auto& item : shell.objects()) {
+            std::unique_ptr<CDDObject> object = refshell::newItemObject(*item->getcDefinition());
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(calculation->calculateAttributes01(0, object.get()), object.get());
+        }
+        calculation->exit();
+        calculation.reset();
+        shell.setCalculation(nullptr);
     }
-    TemporaryRegistry(const TemporaryRegistry&) = delete;
-    TemporaryRegistry& operator=(const TemporaryRegistry&) = delete;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(copies[i]);
+        ASSERT_EQ(dlclose(handles[i]), 0);
+        EXPECT_FALSE(moduleLoaded(copies[i])) << "the loader still has the module";
+        EXPECT_FALSE(moduleMapped(copies[i])) << "the module stayed mapped after dlclose";
+    }
+    fs::remove_all(dir);
+}
 
-private:
-    fs::path m_dir;
-    std::optional<std::string> m_saved;
-};
+using testfiles::TemporaryRegistry;
 
 bool registered() {
     for (const platform::RegistryKey& key : platform::registrySnapshot())

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks what lets a shell unload the module and keep the objects it made:
 # the module holds no STB_GNU_UNIQUE symbol (a library with one is never
-# unloaded), and it defines no vtable or type information of an object-model
-# class (the object-model library does, so objects outlive the module).
+# unloaded), it defines no vtable or type information of an object-model
+# class (the object-model library does, so objects outlive the module), and
+# its dynamic symbol table defines exactly its five functions (a shell that
+# loads modules with RTLD_GLOBAL would bind another module's uses of anything
+# more to this one, which then stays loaded).
 #   module-symbols.sh MODULE OBJECT_MODEL_LIBRARY
 set -euo pipefail
 module=$1
@@ -31,6 +34,17 @@ defined=$(nm -C --defined-only "$module" | grep -E "$object_model" || true)
 if [[ -n $defined ]]; then
   echo "object-model vtables or type information defined in $module:"
   echo "$defined"
+  status=1
+fi
+# The whole dynamic symbol table: every symbol the module defines there, with
+# its type, binding and visibility.
+exports=$(readelf --dyn-syms -W "$module" |
+  awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $5 != "LOCAL" {print $8, $4, $5, $6}' | sort)
+expected=$(printf '%s FUNC GLOBAL DEFAULT\n' DllRegisterServer DllUnregisterServer GetAttributeCalcDataCategory \
+  GetAttributeCalculation GetInformation | sort)
+if [[ $exports != "$expected" ]]; then
+  echo "$module should define exactly its five functions in its dynamic symbol table; it defines:"
+  echo "$exports" | c++filt
   status=1
 fi
 exit $status

@@ -8,11 +8,11 @@ namespace dtm {
 
 void registerTransactionSets(const CalculationView& calc) {
     for (const CommandRow& command : kCommands) {
-        const CDDTransactionRef reference(0, *calc.definition(command.item.id));
+        const CDDTransactionRef reference(0, calc.definitionOf(command.item));
         CDDDefinitionSet request;
         CDDDefinitionSet reply;
         CDDDefinitionSet& filled = command.operation == eDDOperationWrite ? request : reply;
-        for (VariableId variable : command.dataItems) filled.Insert(*calc.definition(variable.id));
+        for (VariableId variable : command.dataItems) filled.Insert(calc.definitionOf(variable));
         // The host as it is now: after an exit (even one the shell makes
         // meanwhile) the module calls the shell no more.
         if (!calc.host()) return;

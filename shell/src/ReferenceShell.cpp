@@ -20,7 +20,12 @@ std::vector<CDDDefinition> entriesOf(const CDDDefinitionSet& set) { return set.i
 // --- ModuleLibrary -------------------------------------------------------------
 
 ModuleLibrary::ModuleLibrary(const std::string& path) : m_path(path) {
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // dlopen would load the main program for an empty name and search its own
+    // path (RUNPATH, LD_LIBRARY_PATH, the system's folders) for a name without
+    // a slash; `path` names a file.
+    if (path.empty()) throw std::invalid_argument("cannot load a module: no file named");
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    m_handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char* error = dlerror();
         throw std::runtime_error("cannot load module '" + path + "': " + (error ? error : "unknown error"));

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
@@ -31,7 +33,7 @@ std::string utf8(const std::string& text) {
     out.reserve(text.size());
     for (unsigned char c : text) {
         char32_t cp = c;
-        if (c >= 0x80 && c < 0xA0) cp = kHigh[c - 0x80] ? kHigh[c - 0x80] : 0xFFFD;
+        if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] != 0) cp = kHigh[c - 0x80];
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -50,7 +52,7 @@ namespace {
 
 // The length of the valid UTF-8 sequence that starts at text[i], 0 if none
 // does (no overlong forms, surrogates or code points beyond U+10FFFF).
-std::size_t utf8SequenceAt(const std::string& text, std::size_t i) {
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) return 1;
@@ -78,21 +80,121 @@ std::size_t utf8SequenceAt(const std::string& text, std::size_t i) {
 
 }  // namespace
 
-std::string escapeInvalidUtf8(const std::string& bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kLowerHex[] = "0123456789abcdef";
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+// Whether the valid UTF-8 sequence at text[i] (of n bytes) is a control
+// character: C0, DEL or C1.
+bool isControl(std::string_view text, std::size_t i, std::size_t n) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (n == 1) return lead < 0x20 || lead == 0x7F;
+    return n == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+}  // namespace
+
+std::string escapeText(std::string_view bytes, bool inQuotes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t n = utf8SequenceAt(bytes, i);
-        if (n > 0) {
+        if (n == 0 || isControl(bytes, i, n)) {
+            for (std::size_t k = 0; k < std::max<std::size_t>(n, 1); ++k)
+                appendEscaped(out, static_cast<unsigned char>(bytes[i + k]));
+            i += std::max<std::size_t>(n, 1);
+        } else if (bytes[i] == '\\') {
+            out += "\\\\";
+            ++i;
+        } else if (inQuotes && bytes[i] == '"') {
+            appendEscaped(out, '"');
+            ++i;
+        } else {
             out.append(bytes, i, n);
             i += n;
-        } else {
-            const auto b = static_cast<unsigned char>(bytes[i++]);
-            out += "\\x";
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
         }
+    }
+    return out;
+}
+
+json bytesJson(std::string_view bytes) {
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        hex += kLowerHex[b >> 4];
+        hex += kLowerHex[b & 0x0F];
+    }
+    return json{{"bytes", hex}};
+}
+
+namespace {
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8SequenceAt(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+const char* nonFiniteName(double number) {
+    if (std::isnan(number)) return "nan";
+    return number < 0 ? "-inf" : "inf";
+}
+
+json lossless(const json& value) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return isValidUtf8(text) ? value : bytesJson(text);
+    }
+    if (value.is_number_float() && !std::isfinite(value.get<double>()))
+        return json{{"number", nonFiniteName(value.get<double>())}};
+    if (value.is_array()) {
+        json out = json::array();
+        for (const auto& v : value) out.push_back(lossless(v));
+        return out;
+    }
+    if (value.is_object()) {
+        json out = json::object();
+        for (const auto& [key, v] : value.items()) {
+            if (!isValidUtf8(key)) throw std::logic_error("a JSON key that is not UTF-8: " + escapeText(key));
+            out[key] = lossless(v);
+        }
+        return out;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string jsonText(const json& result) {
+    const std::string dumped = lossless(result).dump(2);
+    // The text is valid UTF-8 and these characters occur only inside strings.
+    std::string out;
+    out.reserve(dumped.size());
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        const auto c = static_cast<unsigned char>(dumped[i]);
+        unsigned code = 0;
+        if (c == 0x7F) {
+            code = 0x7F;
+        } else if (c == 0xC2 && i + 1 < dumped.size() && static_cast<unsigned char>(dumped[i + 1]) < 0xA0) {
+            code = static_cast<unsigned char>(dumped[++i]);
+        } else {
+            out += dumped[i];
+            continue;
+        }
+        out += "\\u00";
+        out += kLowerHex[code >> 4];
+        out += kLowerHex[code & 0x0F];
     }
     return out;
 }
@@ -120,21 +222,6 @@ std::string windows1252(const std::string& text) {
         i += n;
     }
     return out;
-}
-
-json withValidUtf8(const json& value) {
-    if (value.is_string()) return escapeInvalidUtf8(value.get_ref<const std::string&>());
-    if (value.is_array()) {
-        json out = json::array();
-        for (const auto& v : value) out.push_back(withValidUtf8(v));
-        return out;
-    }
-    if (value.is_object()) {
-        json out = json::object();
-        for (const auto& [key, v] : value.items()) out[escapeInvalidUtf8(key)] = withValidUtf8(v);
-        return out;
-    }
-    return value;
 }
 
 std::string kindName(enumDDObjectKind kind) {
@@ -334,22 +421,38 @@ json objectJson(const CDDObject& object) {
     return j;
 }
 
+namespace {
+
+// A scalar as printHuman shows it; a string in a list is quoted.
+std::string scalarText(const json& value, bool inList) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return inList ? "\"" + escapeText(text, true) + "\"" : escapeText(text);
+    }
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return nonFiniteName(value.get<double>());
+    return value.dump();
+}
+
+}  // namespace
+
 void printHuman(const json& value, std::string& out, int indent) {
     const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
     if (value.is_object()) {
         for (const auto& [key, v] : value.items()) {
             if (v.is_structured() && !v.empty()) {
-                out += pad + key + ":\n";
+                out += pad + escapeText(key) + ":\n";
                 printHuman(v, out, indent + 1);
             } else {
-                out += pad + key + ": " + (v.is_string() ? v.get<std::string>() : v.dump()) + "\n";
+                out += pad + escapeText(key) + ": " + scalarText(v, false) + "\n";
             }
         }
     } else if (value.is_array()) {
         bool flat = true;
         for (const auto& v : value) flat = flat && !v.is_structured();
         if (flat) {
-            out += pad + value.dump() + "\n";
+            std::string line = "[";
+            for (const auto& v : value) line += (line.size() > 1 ? "," : "") + scalarText(v, true);
+            out += pad + line + "]\n";
             return;
         }
         for (const auto& v : value) {
@@ -357,7 +460,7 @@ void printHuman(const json& value, std::string& out, int indent) {
             printHuman(v, out, indent + 1);
         }
     } else {
-        out += pad + (value.is_string() ? value.get<std::string>() : value.dump()) + "\n";
+        out += pad + scalarText(value, false) + "\n";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // JSON views of what the shell holds, for ddshell.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,19 +11,39 @@ namespace refshell {
 
 using json = nlohmann::ordered_json;
 
-// Windows-1252 bytes to UTF-8: the module's texts.
+// Windows-1252 bytes to UTF-8: the module's texts. Every byte keeps a
+// character of its own, so distinct texts stay distinct: the five bytes
+// Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
+// controls of the same numbers, as Windows converts them.
 std::string utf8(const std::string& windows1252);
 // UTF-8 to Windows-1252 bytes: text typed for the module. Throws
 // std::invalid_argument, saying why, for text that is not valid UTF-8 or
 // holds a character Windows-1252 has no byte for.
 std::string windows1252(const std::string& utf8);
-// Bytes that are not valid UTF-8 (a path can hold any) as JSON can carry them:
-// each byte outside a valid UTF-8 sequence becomes the four characters \xHH
-// (upper-case hex); valid text is unchanged.
-std::string escapeInvalidUtf8(const std::string& bytes);
-// A copy with every string and key passed through escapeInvalidUtf8, ready
-// for dump().
-json withValidUtf8(const json& value);
+
+// Text for the terminal, from bytes that may hold anything (typed values,
+// paths, registry names and data, messages): valid UTF-8 is shown as it is,
+// except that each byte of a control character (C0 0x00-0x1F, DEL 0x7F, C1
+// U+0080-U+009F, which UTF-8 writes C2 80 to C2 9F) and each byte that is not
+// part of valid UTF-8 is shown as \xHH (upper-case hex), and a backslash as
+// \\. So every \ in the output starts an escape, and the bytes can be read
+// back exactly. In a quoted list item (`inQuotes`) a double quote is \x22.
+std::string escapeText(std::string_view bytes, bool inQuotes = false);
+
+// The result as ddshell prints it with --json. The result's strings are bytes
+// and its numbers may be non-finite; the JSON is lossless and holds only
+// valid UTF-8:
+// - a string that is valid UTF-8 is a JSON string; any other is the object
+//   {"bytes": "<hex>"} (two lower-case hex digits per byte);
+// - a number that is not finite is the object {"number": "inf"}, "-inf" or
+//   "nan" (never null, which is no value);
+// - DEL and the C1 controls are written as \u escapes, as JSON already writes
+//   C0 controls, so the output holds no raw control character.
+// Object keys must be valid UTF-8 (std::logic_error otherwise).
+std::string jsonText(const json& result);
+// {"bytes": "<hex>"}: bytes shown as bytes whatever they hold (binary data).
+json bytesJson(std::string_view bytes);
+
 std::string kindName(enumDDObjectKind kind);
 json valueJson(const CDDCommonVariant& value);
 json definitionJson(const CDDDefinition& definition);
@@ -30,7 +51,9 @@ json definitionJson(const CDDDefinition& definition);
 json objectJson(const CDDObject& object);
 // Sorted class numbers of a mask.
 json classBits(uint32_t mask);
-// Indented "key: value" lines.
+// Indented "key: value" lines, keys and strings passed through escapeText,
+// numbers that are not finite as inf, -inf and nan; a list of scalars on one
+// line, its strings quoted.
 void printHuman(const json& value, std::string& out, int indent = 0);
 
 }  // namespace refshell

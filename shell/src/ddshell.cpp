@@ -2,9 +2,13 @@
 // device-type module, builds its item catalogue on the reference shell, and
 // does one command.
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -67,9 +71,21 @@ std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text
     try {
         value = windows1252(text.substr(eq + 1));
     } catch (const std::invalid_argument& e) {
-        throw UsageError(std::string(option) + " '" + escapeInvalidUtf8(text) + "': " + escapeInvalidUtf8(e.what()));
+        throw UsageError(std::string(option) + " '" + text + "': " + e.what());
     }
     return {name, parseValue(value)};
+}
+
+// The module file: the one --module names, relative to the current folder
+// (ModuleLibrary never searches the loader's path for it), which must be
+// there; without --module the one beside ddshell.
+std::string moduleFile(const std::string& given, bool isGiven) {
+    if (!isGiven) return defaultModulePath();
+    if (given.empty()) throw UsageError("--module '': the file name is empty");
+    struct stat status {};
+    if (::stat(given.c_str(), &status) != 0) throw UsageError("--module '" + given + "': " + std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw UsageError("--module '" + given + "': not a file");
+    return given;
 }
 
 void applyValues(const Options& o, ReferenceShell& shell) {
@@ -176,7 +192,7 @@ std::string catalogSummary(const json& catalog) {
     for (std::size_t i = 0; i < std::min<std::size_t>(10, items.size()); ++i) {
         const auto& item = items[i];
         out += "  " + std::to_string(item["id"].get<int>()) + "  " + item["kind"].get<std::string>() + "  " +
-               item["name"].get<std::string>();
+               escapeText(item["name"].get<std::string>());
         if (item.contains("type")) out += "  type " + std::to_string(item["type"].get<int>());
         if (item.contains("classBits")) out += "  classes " + item["classBits"].dump();
         out += "\n";
@@ -184,7 +200,7 @@ std::string catalogSummary(const json& catalog) {
     if (!items.empty()) {
         const auto& last = items.back();
         out += "Last item received: " + std::to_string(last["id"].get<int>()) + "  " +
-               last["kind"].get<std::string>() + "  " + last["name"].get<std::string>() + "\n";
+               last["kind"].get<std::string>() + "  " + escapeText(last["name"].get<std::string>()) + "\n";
     }
     return out;
 }
@@ -225,7 +241,7 @@ json text(CStrPP* s) {
     return owned ? json(utf8(owned->str())) : json(nullptr);
 }
 
-// A path is bytes, shown as they are.
+// A path is bytes, kept as they are (the output shows them exactly).
 json pathText(CStrPP* s) {
     std::unique_ptr<CStrPP> owned(s);
     return owned ? json(owned->str()) : json(nullptr);
@@ -267,23 +283,46 @@ json infoCommand(ModuleLibrary& module) {
     return j;
 }
 
-// The registry's names and texts are bytes, shown as they are (the module path
-// among them).
-json registryJson() {
+const char* typeName(platform::DWORD type) {
+    switch (type) {
+        case platform::REG_NONE: return "REG_NONE";
+        case platform::REG_SZ: return "REG_SZ";
+        case platform::REG_EXPAND_SZ: return "REG_EXPAND_SZ";
+        case platform::REG_BINARY: return "REG_BINARY";
+        case platform::REG_DWORD: return "REG_DWORD";
+    }
+    return nullptr;
+}
+
+// The registry's names and texts are bytes (the module path among them). With
+// --json each value is exact: its name, its type (by name, or its number when
+// it has none) and its data: a text type's bytes without the terminating zero
+// and whether it had one, a REG_DWORD of four bytes as its number, anything
+// else as bytes. The text shows each value as NAME: DATA.
+json registryJson(bool asJson) {
     json keys = json::array();
     for (const platform::RegistryKey& key : platform::registrySnapshot()) {
-        json values = json::object();
+        json values = asJson ? json::array() : json::object();
         for (const platform::RegistryValue& v : key.values) {
-            if (v.type == platform::REG_SZ) {
-                std::string s(v.data.begin(), v.data.end());
-                if (!s.empty() && s.back() == '\0') s.pop_back();
-                values[v.name] = s;
+            std::string bytes(v.data.begin(), v.data.end());
+            json entry{{"name", v.name}};
+            const char* type = typeName(v.type);
+            entry["type"] = type ? json(type) : json(v.type);
+            if (v.type == platform::REG_SZ || v.type == platform::REG_EXPAND_SZ) {
+                const bool terminated = !bytes.empty() && bytes.back() == '\0';
+                if (terminated) bytes.pop_back();
+                entry["data"] = bytes;
+                entry["terminated"] = terminated;
             } else if (v.type == platform::REG_DWORD && v.data.size() == 4) {
-                values[v.name] = static_cast<uint32_t>(v.data[0]) | (static_cast<uint32_t>(v.data[1]) << 8) |
-                                 (static_cast<uint32_t>(v.data[2]) << 16) | (static_cast<uint32_t>(v.data[3]) << 24);
+                entry["data"] = static_cast<uint32_t>(v.data[0]) | (static_cast<uint32_t>(v.data[1]) << 8) |
+                                (static_cast<uint32_t>(v.data[2]) << 16) | (static_cast<uint32_t>(v.data[3]) << 24);
             } else {
-                values[v.name] = v.data;
+                entry["data"] = bytesJson(bytes);
             }
+            if (asJson)
+                values.push_back(std::move(entry));
+            else
+                values[v.name] = std::move(entry["data"]);  // names are unique in a key
         }
         keys.push_back({{"key", "HKEY_LOCAL_MACHINE\\" + key.path}, {"values", values}});
     }
@@ -292,7 +331,7 @@ json registryJson() {
 
 void emit(const json& result, bool asJson, const std::string& human = {}) {
     if (asJson) {
-        std::cout << withValidUtf8(result).dump(2) << "\n";
+        std::cout << jsonText(result) << "\n";
         return;
     }
     if (!human.empty()) {
@@ -311,16 +350,23 @@ int registrationFailed(bool registering, int32_t result, bool asJson) {
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
     std::string message = std::string(registering ? "registration" : "unregistration") +
                           " failed: the module returned " + code +
-                          (result == platform::SELFREG_E_CLASS ? " (SELFREG_E_CLASS)" : "") + "; ";
+                          (result == platform::SELFREG_E_CLASS  ? " (SELFREG_E_CLASS)"
+                           : result == platform::E_OUTOFMEMORY ? " (E_OUTOFMEMORY)"
+                                                               : "") +
+                          "; ";
     const std::string file = platform::registryFilePath();
+    std::string problem;
     try {
-        platform::registrySnapshot();
+        problem = platform::registryFileProblem();
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (problem.empty())
         message += std::string("its key could not be ") + (registering ? "written to" : "deleted from") +
                    " the registry file " + file;
-    } catch (const platform::RegistryError& e) {
-        message += e.what();  // why the registry cannot be read
-    }
-    std::cerr << "ddshell: " << message << "\n";
+    else
+        message += "the registry file " + file + ": " + problem;  // why it cannot be used
+    std::cerr << "ddshell: " << escapeText(message) << "\n";
     if (asJson) emit(json{{"file", file}, {"result", result}, {"error", message}}, true);
     return 1;
 }
@@ -331,9 +377,17 @@ int main(int argc, char** argv) {
     CLI::App app{"ddshell: loads the device-type module on the reference shell and does one command"};
     app.require_subcommand(1);
     app.fallthrough();
+    // CLI11's messages may echo arguments: shown escaped, like everything else.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& e) {
+        std::string message = CLI::FailureMessage::simple(failed, e);
+        const std::string what = e.what();
+        if (message.compare(0, what.size(), what) == 0) return message.replace(0, what.size(), escapeText(what));
+        return escapeText(message);
+    });
     Options o;
     app.add_flag("--json", o.asJson, "print JSON");
-    app.add_option("--module", o.modulePath, "the module library (default: the one beside ddshell)");
+    CLI::Option* moduleOption =
+        app.add_option("--module", o.modulePath, "the module library (default: the one beside ddshell)");
 
     auto addValues = [&](CLI::App* sub) {
         sub->add_option("--value", o.values, "NAME=VALUE: the item's current value, in the shell and the device");
@@ -358,17 +412,23 @@ int main(int argc, char** argv) {
     CLI::App* registry = app.add_subcommand("registry", "show the registry");
 
     try {
-        app.parse(argc, argv);
+        // The program's name appears in the help and the usage line.
+        std::vector<std::string> arguments(argv, argv + argc);
+        if (arguments.empty()) arguments.emplace_back("ddshell");
+        arguments[0] = escapeText(arguments[0]);
+        std::vector<const char*> pointers;
+        for (const std::string& a : arguments) pointers.push_back(a.c_str());
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
 
     try {
         if (registry->parsed()) {
-            emit(registryJson(), o.asJson);
+            emit(registryJson(o.asJson), o.asJson);
             return 0;
         }
-        const std::string path = o.modulePath.empty() ? defaultModulePath() : o.modulePath;
+        const std::string path = moduleFile(o.modulePath, moduleOption->count() > 0);
         if (info->parsed() || reg->parsed() || unreg->parsed()) {
             ModuleLibrary module(path);
             if (info->parsed()) {
@@ -378,7 +438,7 @@ int main(int argc, char** argv) {
                 if (!fn) throw std::runtime_error("the module does not register itself");
                 const int32_t result = fn();
                 if (result != 0) return registrationFailed(reg->parsed(), result, o.asJson);
-                json out = registryJson();
+                json out = registryJson(o.asJson);
                 out["result"] = result;
                 emit(out, o.asJson);
             }
@@ -397,10 +457,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     } catch (const UsageError& e) {
-        std::cerr << "ddshell: " << e.what() << "\n";
+        std::cerr << "ddshell: " << escapeText(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "ddshell: " << e.what() << "\n";
+        std::cerr << "ddshell: " << escapeText(e.what()) << "\n";
         return 1;
     }
 }

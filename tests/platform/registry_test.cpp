@@ -1,6 +1,8 @@
 #include <dlfcn.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,17 @@ using Bytes = std::vector<unsigned char>;
 
 const char* const kModuleParent = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15";
 const char* const kDeviceType = "Sondrel S / XRB41 / PA / V4.00.xx";
+
+// No call lets an exception out.
+static_assert(noexcept(RegConnectRegistryA(nullptr, nullptr, nullptr)) &&
+              noexcept(RegCreateKeyExA(nullptr, nullptr, 0, nullptr, 0, 0, nullptr, nullptr, nullptr)) &&
+              noexcept(RegOpenKeyExA(nullptr, nullptr, 0, 0, nullptr)) &&
+              noexcept(RegSetValueExA(nullptr, nullptr, 0, 0, nullptr, 0)) &&
+              noexcept(RegQueryValueExA(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) &&
+              noexcept(RegDeleteKeyA(nullptr, nullptr)) && noexcept(RegCloseKey(nullptr)) &&
+              std::is_nothrow_default_constructible_v<RegistryTransaction> &&
+              std::is_nothrow_destructible_v<RegistryTransaction> &&
+              noexcept(std::declval<RegistryTransaction&>().commit()));
 
 Bytes textBytes(const std::string& s) {  // with the terminating zero
   return Bytes(s.c_str(), s.c_str() + s.size() + 1);
@@ -596,12 +610,350 @@ TEST_F(RegistryTest, AKilledWriterLeavesTheOldOrTheNewState) {
   RegCloseKey(key);
 }
 
-TEST(RegistryFilePath, FollowsTheEnvironment) {
-  const char* const names[] = {"DTM_REGISTRY_FILE", "XDG_DATA_HOME", "HOME"};
-  std::optional<std::string> saved[3];
-  for (int i = 0; i < 3; ++i) {
-    if (const char* v = std::getenv(names[i])) saved[i] = v;
+// Restores environment variables as they were when it was made.
+class SavedEnvironment {
+ public:
+  explicit SavedEnvironment(std::vector<std::string> names) : names_(std::move(names)) {
+    for (const std::string& name : names_) {
+      const char* value = std::getenv(name.c_str());
+      values_.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
   }
+  SavedEnvironment(const SavedEnvironment&) = delete;
+  SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+  ~SavedEnvironment() {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (values_[i]) {
+        setenv(names_[i].c_str(), values_[i]->c_str(), 1);
+      } else {
+        unsetenv(names_[i].c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::optional<std::string>> values_;
+};
+
+// Works in a folder, and goes back to where it was when it ends.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+  ~InFolder() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+// ---------------------------------------------------------------- the file kept safe
+
+// Registers the module's key as the module does, in one scope: its result.
+LONG registerModuleKey() {
+  RegistryTransaction scope;
+  HKEY machine = nullptr;
+  LONG rc = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
+  if (rc != ERROR_SUCCESS) return rc;
+  HKEY key = nullptr;
+  rc = RegCreateKeyExA(machine, (std::string(kModuleParent) + "\\" + kDeviceType).c_str(), 0, nullptr,
+                       REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
+  if (rc == ERROR_SUCCESS) {
+    rc = set(key, "DLLPATH", REG_SZ, textBytes("/opt/dtm/ZVX11_154D_2801.so"));
+    if (rc == ERROR_SUCCESS) rc = set(key, "BottomBarStyle", REG_DWORD, dwordBytes(1));
+    RegCloseKey(key);
+  }
+  RegCloseKey(machine);
+  return rc == ERROR_SUCCESS ? scope.commit() : rc;
+}
+
+// Unregisters it as the module does: open E15, delete the module's key.
+LONG unregisterModuleKey() {
+  RegistryTransaction scope;
+  HKEY parent = nullptr;
+  LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kModuleParent, 0, KEY_WRITE, &parent);
+  if (rc == ERROR_SUCCESS) {
+    rc = RegDeleteKeyA(parent, kDeviceType);
+    RegCloseKey(parent);
+  }
+  return rc == ERROR_SUCCESS ? scope.commit() : rc;
+}
+
+// Every call that reaches the registry file gives `code`, registration and
+// unregistration fail, and the tools' messages name `named` and say `what`.
+void expectRefused(LONG code, const std::string& named, const std::string& what) {
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), code);
+  EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            code);
+  EXPECT_EQ(key, nullptr);
+  EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE"), code);
+  EXPECT_EQ(registerModuleKey(), code);
+  EXPECT_EQ(unregisterModuleKey(), code);
+  try {
+    registrySnapshot();
+    ADD_FAILURE() << "no error";
+  } catch (const RegistryError& e) {
+    EXPECT_EQ(e.code(), code);
+    EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+    EXPECT_EQ(registryFileProblem(), e.what());
+  }
+}
+
+unsigned fileMode(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(lstat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+// The folders the registry makes are 0700 and its file 0600 whatever the
+// umask, and so is the journal that SQLite makes beside the file while a
+// change is under way. Folders that were there are left as they are.
+TEST_F(RegistryTest, MakesItsFoldersAndFilePrivateWhateverTheUmask) {
+  for (const mode_t mask : {0000, 0077, 0277}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    fs::remove_all(dir_ / "a");
+    fs::create_directories(dir_ / "a");
+    fs::permissions(dir_ / "a", fs::perms(0775));
+    file_ = dir_ / "a" / "b" / "c" / "registry";
+    setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
+    const mode_t saved = umask(mask);
+    {
+      RegistryTransaction scope;
+      RegCloseKey(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\New"));
+      EXPECT_EQ(fileMode(file_.string() + "-journal"), 0600u);
+      EXPECT_EQ(scope.commit(), ERROR_SUCCESS);
+    }
+    umask(saved);
+    EXPECT_EQ(fileMode(dir_ / "a"), 0775u);
+    EXPECT_EQ(fileMode(dir_ / "a" / "b"), 0700u);
+    EXPECT_EQ(fileMode(dir_ / "a" / "b" / "c"), 0700u);
+    EXPECT_EQ(fileMode(file_), 0600u);
+    EXPECT_EQ(keyPaths(), (std::vector<std::string>{"SOFTWARE", "SOFTWARE\\New"}));
+  }
+}
+
+// A registry file, or the folder that holds it, that every user could write
+// is refused, as is a journal beside it that did not come from the
+// registry's users; group-writable and sticky world-writable are allowed.
+TEST_F(RegistryTest, RefusesAFileEveryUserCouldWrite) {
+  RegCloseKey(create(HKEY_LOCAL_MACHINE, "SOFTWARE"));
+  const fs::path folder = file_.parent_path();
+  const fs::path journal = file_.string() + "-journal";
+  const std::string registry = readFile(file_);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> undo;
+    std::string named;
+    std::string said;
+  } cases[] = {
+      {"a world-writable file", [&] { chmod(file_.c_str(), 0666); }, [&] { chmod(file_.c_str(), 0600); },
+       file_.string(), "every user may write it; whoever can write the registry chooses the code a shell runs"},
+      {"a world-writable folder", [&] { chmod(folder.c_str(), 0777); }, [&] { chmod(folder.c_str(), 0700); },
+       folder.string(), "every user may write in it, and it is not sticky"},
+      {"a journal that is a link", [&] { fs::create_symlink(dir_ / "elsewhere", journal); },
+       [&] { fs::remove(journal); }, journal.string(), "it is a symbolic link"},
+      {"a world-writable journal",
+       [&] {
+         writeFile(journal, "");
+         chmod(journal.c_str(), 0666);
+       },
+       [&] { fs::remove(journal); }, journal.string(), "every user may write it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    expectRefused(ERROR_ACCESS_DENIED, c.named, c.said);
+    c.undo();
+    EXPECT_EQ(readFile(file_), registry);
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
+  }
+
+  // Allowed: group-writable file and folder, a sticky world-writable folder.
+  chmod(file_.c_str(), 0660);
+  chmod(folder.c_str(), 01777);
+  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(unregisterModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(registryFileProblem(), "");
+  chmod(folder.c_str(), 0770);
+  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(keyPaths().size(), 6u);
+}
+
+constexpr uid_t kOtherUser = 65534;
+
+// A registry file, folder or journal of another user (root's are fine) is
+// refused.
+TEST_F(RegistryTest, RefusesAnotherUsersFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  RegCloseKey(create(HKEY_LOCAL_MACHINE, "SOFTWARE"));
+  const fs::path folder = file_.parent_path();
+  const fs::path journal = file_.string() + "-journal";
+  const std::string registry = readFile(file_);
+  for (const fs::path& p : {file_, folder, journal}) {
+    SCOPED_TRACE(p.string());
+    if (p == journal) writeFile(journal, "");
+    ASSERT_EQ(chown(p.c_str(), kOtherUser, kOtherUser), 0);
+    expectRefused(ERROR_ACCESS_DENIED, p.string(), "it belongs to another user (uid 65534)");
+    ASSERT_EQ(chown(p.c_str(), 0, 0), 0);
+    EXPECT_EQ(readFile(file_), registry);
+  }
+  fs::remove(journal);
+  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+}
+
+// A symbolic link at the registry's path is refused, whatever it points to,
+// and nothing is made or changed at its target; links in the folders above
+// the file are followed, and the file's journal goes beside the real file.
+TEST_F(RegistryTest, NeverOpensTheFileThroughALink) {
+  fs::create_directories(file_.parent_path());
+  const fs::path target = dir_ / "target";
+  RegCloseKey(create(HKEY_LOCAL_MACHINE, "SOFTWARE"));
+  fs::rename(file_, target);
+  const std::string registry = readFile(target);
+
+  const struct {
+    const char* what;
+    std::optional<std::string> target;  // its content, if there is one
+  } cases[] = {{"a link to a registry", registry}, {"a link to an empty file", ""}, {"a dangling link", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(target);
+    if (c.target) writeFile(target, *c.target);
+    fs::create_symlink(target, file_);
+    expectRefused(ERROR_ACCESS_DENIED, file_.string(),
+                  "it is a symbolic link; set DTM_REGISTRY_FILE to the real file");
+    EXPECT_EQ(fs::exists(target), c.target.has_value());
+    if (c.target) {
+      EXPECT_EQ(readFile(target), *c.target);
+    }
+    fs::remove(file_);
+  }
+
+  // Through a linked folder.
+  fs::remove(target);
+  fs::create_directories(dir_ / "real");
+  fs::create_directory_symlink(dir_ / "real", dir_ / "via");
+  setenv("DTM_REGISTRY_FILE", (dir_ / "via" / "registry").c_str(), 1);
+  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(keyPaths().size(), 6u);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "real" / "registry")));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_ / "real")) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"registry"});
+}
+
+// Run as root with another user's HOME (as under sudo -E), registration
+// makes nothing in that user's folders, nor writes a registry there.
+TEST_F(RegistryTest, RootMakesNothingInAnotherUsersHome) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  const SavedEnvironment saved({"HOME", "XDG_DATA_HOME"});
+  const fs::path home = dir_ / "home";
+  fs::create_directories(home);
+  chmod(home.c_str(), 0755);
+  ASSERT_EQ(chown(home.c_str(), kOtherUser, kOtherUser), 0);
+  unsetenv("DTM_REGISTRY_FILE");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", home.c_str(), 1);
+  const fs::path own = home / ".local/share/sondrel-dtm/registry";
+  EXPECT_EQ(registryFilePath(), own.string());
+
+  EXPECT_EQ(registerModuleKey(), ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(fs::is_empty(home));
+  EXPECT_TRUE(registrySnapshot().empty());  // nothing to read
+  EXPECT_EQ(registryFileProblem(), "refusing to make the registry's folders in " + home.string() +
+                                       ": it belongs to another user (uid 65534); whoever can write the registry "
+                                       "chooses the code a shell runs: keep the registry in a folder of your own "
+                                       "(set DTM_REGISTRY_FILE), or run as that user");
+
+  // That user's own registry is refused too.
+  fs::create_directories(own.parent_path());
+  writeFile(own, "");
+  for (fs::path p = own; p != dir_; p = p.parent_path()) ASSERT_EQ(chown(p.c_str(), kOtherUser, kOtherUser), 0);
+  expectRefused(ERROR_ACCESS_DENIED, own.parent_path().string(), "it belongs to another user (uid 65534)");
+  EXPECT_EQ(fs::file_size(own), 0u);
+}
+
+// DTM_REGISTRY_FILE names a file, relative to the current folder: SQLite's
+// special names and URIs are files of those names, which hold what was
+// registered for every later connection.
+TEST_F(RegistryTest, TheFileNameIsOnlyEverAFile) {
+  const InFolder here(dir_);
+  for (const char* name : {":memory:", "file:registry?mode=memory", "file::memory:?cache=shared&nolock=1"}) {
+    SCOPED_TRACE(name);
+    setenv("DTM_REGISTRY_FILE", name, 1);
+    EXPECT_EQ(registryFilePath(), (dir_ / name).string());
+    EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+    ASSERT_TRUE(fs::is_regular_file(dir_ / name));
+    EXPECT_EQ(fileMode(dir_ / name), 0600u);
+    std::vector<std::string> paths = keyPathsElsewhere();
+    ASSERT_EQ(paths.size(), 6u);
+    EXPECT_EQ(paths[5], std::string(kModuleParent) + "\\" + kDeviceType);
+    // A connection of SQLite's own to that file sees the same.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir_ / name).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM registry_value", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 2);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+  }
+}
+
+// A file whose keys do not form a tree is damaged: a key whose parent is
+// missing (the module's key without E15, as a key could outlive its parent
+// in old files) or a value whose key is missing. Every call fails, nothing
+// changes, and unregistration cannot take the missing parent for "nothing
+// to delete".
+TEST_F(RegistryTest, RefusesAFileWhoseKeysDoNotFormATree) {
+  const std::string moduleKey = std::string(kModuleParent) + "\\" + kDeviceType;
+  const struct {
+    const char* what;
+    const char* sql;
+    std::string said;
+  } cases[] = {
+      {"a key without its parent",
+       "DELETE FROM registry_key WHERE folded = CAST('software\\zolvix\\pb\\dtms\\e15' AS BLOB)",
+       "the key " + moduleKey + " has no parent key"},
+      {"a value without its key", "DELETE FROM registry_key WHERE instr(folded, CAST('sondrel' AS BLOB)) > 0",
+       "a value belongs to the key software\\zolvix\\pb\\dtms\\e15\\sondrel s / xrb41 / pa / v4.00.xx, which does "
+       "not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file_);
+    ASSERT_EQ(registerModuleKey(), ERROR_SUCCESS);
+    HKEY held = nullptr;  // opened before the damage
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, moduleKey.c_str(), 0, KEY_ALL_ACCESS, &held), ERROR_SUCCESS);
+    makeDatabase(file_, c.sql);
+    const std::string before = readFile(file_);
+
+    EXPECT_EQ(unregisterModuleKey(), ERROR_BADDB);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, moduleKey.c_str()), ERROR_BADDB);
+    EXPECT_EQ(set(held, "DLLPATH", REG_SZ, textBytes("/elsewhere.so")), ERROR_BADDB);
+    EXPECT_EQ(query(held, "DLLPATH"), std::nullopt);
+    RegCloseKey(held);
+    expectRefused(ERROR_BADDB, file_.string(), c.said);
+    EXPECT_EQ(readFile(file_), before);
+  }
+}
+
+// The registry file is always absolute: a relative DTM_REGISTRY_FILE is
+// made so against the current folder (lexically), a relative XDG_DATA_HOME
+// or HOME is ignored (the password database gives the home folder).
+TEST(RegistryFilePath, FollowsTheEnvironment) {
+  const SavedEnvironment saved({"DTM_REGISTRY_FILE", "XDG_DATA_HOME", "HOME"});
+  std::string pattern = (fs::temp_directory_path() / "dtm-path-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string here = pattern;
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string userData = std::string(user->pw_dir) + "/.local/share/sondrel-dtm/registry";
+  const char* const names[] = {"DTM_REGISTRY_FILE", "XDG_DATA_HOME", "HOME"};
   const struct {
     const char* file;
     const char* data;
@@ -613,25 +965,30 @@ TEST(RegistryFilePath, FollowsTheEnvironment) {
       {nullptr, "/d", "/h", "/d/sondrel-dtm/registry"},
       {nullptr, "relative", "/h", "/h/.local/share/sondrel-dtm/registry"},
       {nullptr, nullptr, "/h", "/h/.local/share/sondrel-dtm/registry"},
+      {nullptr, nullptr, "relative", userData},
+      {nullptr, "", "", userData},
+      {nullptr, nullptr, nullptr, userData},
+      {"reg", "/d", "/h", here + "/reg"},
+      {"../a/./reg", nullptr, nullptr, here + "/../a/./reg"},  // links in it stay links
+      {":memory:", nullptr, nullptr, here + "/:memory:"},
+      {"file:reg?mode=memory", nullptr, nullptr, here + "/file:reg?mode=memory"},
   };
-  for (const auto& c : cases) {
-    const char* values[] = {c.file, c.data, c.home};
-    for (int i = 0; i < 3; ++i) {
-      if (values[i] != nullptr) {
-        setenv(names[i], values[i], 1);
-      } else {
-        unsetenv(names[i]);
+  {
+    const InFolder inHere(here);
+    for (const auto& c : cases) {
+      const char* values[] = {c.file, c.data, c.home};
+      for (int i = 0; i < 3; ++i) {
+        if (values[i] != nullptr) {
+          setenv(names[i], values[i], 1);
+        } else {
+          unsetenv(names[i]);
+        }
       }
-    }
-    EXPECT_EQ(registryFilePath(), c.expected);
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (saved[i]) {
-      setenv(names[i], saved[i]->c_str(), 1);
-    } else {
-      unsetenv(names[i]);
+      EXPECT_EQ(registryFilePath(), c.expected) << (c.file ? c.file : "-") << " " << (c.data ? c.data : "-") << " "
+                                                << (c.home ? c.home : "-");
     }
   }
+  fs::remove_all(here);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ int CWinApp::ExitInstance() { return 0; }
 
 CWinApp* CWinApp::current() { return currentApp; }
 
-ModuleStartup::ModuleStartup() : app_(CWinApp::current()) {
+ModuleStartup::ModuleStartup() noexcept : app_(CWinApp::current()) {
   if (app_ != nullptr) initResult_ = app_->InitInstance();
 }
 
-ModuleStartup::~ModuleStartup() {
+ModuleStartup::~ModuleStartup() noexcept {
   if (app_ != nullptr) app_->ExitInstance();
 }
 

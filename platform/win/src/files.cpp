@@ -2,11 +2,11 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <errno.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,27 +38,52 @@ std::string executableFileName() {
   }
 }
 
-// `name` joined to the current directory, without "." and empty components.
-std::string makeAbsolute(const std::string& name) {
-  if (name.empty() || name.front() == '/') return name;
-  std::error_code ec;
-  std::string result = std::filesystem::current_path(ec).string();
-  if (ec || result.empty()) return {};
-  std::string_view rest(name);
-  while (!rest.empty()) {
-    const std::size_t i = rest.find('/');
-    const std::string_view part = rest.substr(0, i);
-    if (!part.empty() && part != ".") {
-      if (result.back() != '/') result += '/';
-      result += part;
-    }
-    if (i == std::string_view::npos) break;
-    rest.remove_prefix(i + 1);
+// The current directory as the kernel gives it (absolute and normal); empty
+// if it cannot be learnt (removed, or out of reach).
+std::string currentDirectory() {
+  std::string buffer(256, '\0');
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
   }
-  return result;
+  buffer.resize(std::strlen(buffer.data()));
+  return buffer;
+}
+
+// A name the loader recorded, absolute and normal.
+std::string makeAbsolute(const char* name) {
+  const std::string_view text(name);
+  return normalFileName(text, text.empty() || text.front() == '/' ? std::string() : currentDirectory());
 }
 
 }  // namespace
+
+std::string normalFileName(std::string_view name, std::string_view directory) {
+  if (name.empty()) return {};
+  const bool relative = name.front() != '/';
+  if (relative && (directory.empty() || directory.front() != '/')) return {};
+  // The components so far, each after its separator; empty at the root.
+  std::string result;
+  result.reserve((relative ? directory.size() + 1 : 0) + name.size());
+  const auto append = [&result](std::string_view path) {
+    while (!path.empty()) {
+      const std::size_t slash = path.find('/');
+      const std::string_view part = path.substr(0, slash);
+      if (part == "..") {
+        if (!result.empty()) result.resize(result.rfind('/'));
+      } else if (!part.empty() && part != ".") {
+        result += '/';
+        result += part;
+      }
+      if (slash == std::string_view::npos) break;
+      path.remove_prefix(slash + 1);
+    }
+  };
+  if (relative) append(directory);
+  append(name);
+  if (result.empty()) result.push_back('/');
+  return result;
+}
 
 std::string moduleFileName(const void* addressInModule) {
   if (addressInModule == nullptr) return {};

@@ -1,7 +1,9 @@
 #include "platform/registry.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -83,6 +86,261 @@ std::string joinPath(std::string base, const std::vector<std::string>& names) {
   return base;
 }
 
+// ---------------------------------------------------------------- failures
+
+// A failed step of a call, as the call's result code, with what a user needs
+// to know about it when the code alone does not say enough (for the tools'
+// messages; the calls give only the code).
+struct Failure {
+  explicit Failure(LONG c, std::string text = {}) noexcept : code(c), message(std::move(text)) {}
+  LONG code;
+  std::string message;
+};
+
+LONG codeForErrno(int e) {
+  if (e == ENOMEM) return ERROR_NOT_ENOUGH_MEMORY;
+  return (e == EACCES || e == EPERM || e == EROFS) ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
+}
+
+// The system's text for an error number (strerror is not safe in threads).
+std::string errnoText(int e) {
+  char buffer[256];
+  return ::strerror_r(e, buffer, sizeof buffer);  // the GNU variant: a text, in the buffer or not
+}
+
+// The result code of the exception being handled (called from a handler):
+// a failed allocation is ERROR_NOT_ENOUGH_MEMORY. A Failure is moved into
+// `detail` if given.
+LONG currentFailure(Failure* detail) noexcept {
+  try {
+    throw;
+  } catch (Failure& failure) {
+    const LONG code = failure.code;
+    if (detail != nullptr) *detail = std::move(failure);
+    return code;
+  } catch (const std::bad_alloc&) {
+    return ERROR_NOT_ENOUGH_MEMORY;
+  } catch (const std::length_error&) {
+    return ERROR_NOT_ENOUGH_MEMORY;
+  } catch (...) {
+    return ERROR_REGISTRY_IO_FAILED;
+  }
+}
+
+// ---------------------------------------------------------------- the file's name
+
+// The home folder: $HOME when it is absolute, else the password database's.
+std::string homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+  const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 1024);
+  while (true) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    const int rc = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (rc == ERANGE) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    if (rc != 0 || found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return {};
+    return found->pw_dir;
+  }
+}
+
+// The current folder; empty when it cannot be found (it was removed, say).
+std::string currentFolder() {
+  std::string buffer(256, '\0');
+  while (true) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+      buffer.resize(std::strlen(buffer.c_str()));
+      return buffer;
+    }
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// The registry file (see registryFilePath()); empty when there is none, with
+// the reason in `why` if given.
+std::string locateFile(std::string* why) {
+  if (const char* file = std::getenv("DTM_REGISTRY_FILE"); file != nullptr && *file != '\0') {
+    if (file[0] == '/') return file;
+    // A name, never a URI or one of SQLite's special names: in the current
+    // folder, as it stands (links are not resolved).
+    std::string folder = currentFolder();
+    if (folder.empty()) {
+      if (why != nullptr) {
+        *why = std::string("no registry file: DTM_REGISTRY_FILE names the relative file ") + file +
+               ", and the current folder cannot be found";
+      }
+      return {};
+    }
+    if (folder.back() != '/') folder += '/';
+    return folder + file;
+  }
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+    return std::string(data) + "/sondrel-dtm/registry";
+  }
+  const std::string home = homeDirectory();
+  if (home.empty()) {
+    if (why != nullptr) {
+      *why = "no registry file: DTM_REGISTRY_FILE is not set, neither XDG_DATA_HOME nor HOME is an absolute "
+             "folder, and the password database gives no home folder";
+    }
+    return {};
+  }
+  return home + "/.local/share/sondrel-dtm/registry";
+}
+
+std::string locatedFile() {
+  std::string why;
+  std::string path = locateFile(&why);
+  if (path.empty()) throw Failure(ERROR_REGISTRY_IO_FAILED, std::move(why));
+  return path;
+}
+
+// ---------------------------------------------------------------- the file kept safe
+//
+// Whoever can write the registry chooses the code a shell runs (a module's
+// DLLPATH), so the registry keeps its file as OpenSSH keeps the files that
+// decide that. The file, and the folder that holds it, must belong to this
+// user or to root, and no other user may write them (a folder may when it is
+// sticky, as /tmp is; group-writable is allowed). The file is never opened
+// through a symbolic link; links in the folders above it are the user's
+// business (the file is opened in the folder they lead to). The folders the
+// registry makes are 0700 and the file 0600, whatever the umask, and the
+// folder it makes them in must pass the same checks: so root with another
+// user's HOME (as under sudo -E) makes nothing in that user's folders. A
+// journal beside the file that did not come from its users is refused too.
+
+enum class Fault { none, link, notFile, owner, everyoneWrites };
+
+bool trustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// `st` of a folder.
+Fault folderFault(const struct stat& st) {
+  if (!trustedOwner(st.st_uid)) return Fault::owner;
+  if ((st.st_mode & S_IWOTH) != 0 && (st.st_mode & S_ISVTX) == 0) return Fault::everyoneWrites;
+  return Fault::none;
+}
+
+// `st` from lstat.
+Fault fileFault(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return Fault::link;
+  if (!S_ISREG(st.st_mode)) return Fault::notFile;
+  if (!trustedOwner(st.st_uid)) return Fault::owner;
+  if ((st.st_mode & S_IWOTH) != 0) return Fault::everyoneWrites;
+  return Fault::none;
+}
+
+std::string faultText(Fault fault, const struct stat& st) {
+  switch (fault) {
+    case Fault::link:
+      return "it is a symbolic link";
+    case Fault::notFile:
+      return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    case Fault::owner:
+      return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    case Fault::everyoneWrites:
+      return S_ISDIR(st.st_mode) ? "every user may write in it, and it is not sticky" : "every user may write it";
+    case Fault::none:
+      break;
+  }
+  return {};
+}
+
+// The kinds of thing refused, for the messages.
+enum class Kind { file, folder, newFolders, journal };
+
+[[noreturn]] void refuse(Kind kind, const std::string& where, Fault fault, const struct stat& st) {
+  static constexpr const char* kRisk = "; whoever can write the registry chooses the code a shell runs: ";
+  std::string text;
+  LONG code = ERROR_ACCESS_DENIED;
+  switch (kind) {
+    case Kind::file:
+      text = "refusing the registry file " + where + ": " + faultText(fault, st);
+      if (fault == Fault::link) {
+        text += "; set DTM_REGISTRY_FILE to the real file";
+      } else if (fault == Fault::notFile) {
+        code = ERROR_REGISTRY_IO_FAILED;
+        text += "; set DTM_REGISTRY_FILE to a file";
+      } else if (fault == Fault::owner) {
+        text += kRisk + std::string("use a registry file of your own (set DTM_REGISTRY_FILE), or run as that user");
+      } else {
+        text += kRisk + std::string("take that permission away (chmod o-w)");
+      }
+      break;
+    case Kind::folder:
+    case Kind::newFolders:
+      text = (kind == Kind::folder ? "refusing the registry folder " : "refusing to make the registry's folders in ") +
+             where + ": " + faultText(fault, st);
+      if (fault == Fault::owner) {
+        text += kRisk + std::string("keep the registry in a folder of your own (set DTM_REGISTRY_FILE), or run as "
+                                    "that user");
+      } else {
+        text += kRisk + std::string("take that permission away (chmod o-w), or set the sticky bit (chmod +t)");
+      }
+      break;
+    case Kind::journal:
+      text = "refusing the registry journal " + where + ": " + faultText(fault, st) +
+             "; it did not come from the registry's users: remove it";
+      break;
+  }
+  throw Failure(code, std::move(text));
+}
+
+std::string parentFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == 0 || slash == std::string::npos ? std::string("/") : path.substr(0, slash);
+}
+
+// Makes the folders missing on the way to `folder`, each 0700, once the
+// folder they go into has passed the checks (with `make` false, only checks
+// it). What cannot be reached is left for the opening of the file to report.
+void makeFolders(const std::string& folder, bool make = true) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0 || errno != ENOENT) return;
+  std::vector<std::string> missing;  // the deepest first
+  std::string at = folder;
+  while (true) {
+    missing.push_back(at);
+    at = parentFolder(at);
+    if (::stat(at.c_str(), &st) == 0) break;
+    if (errno != ENOENT) return;
+  }
+  if (!S_ISDIR(st.st_mode)) return;
+  if (const Fault fault = folderFault(st); fault != Fault::none) refuse(Kind::newFolders, at, fault, st);
+  if (!make) return;
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0700) == 0) {
+      ::chmod(it->c_str(), 0700);  // the umask may have taken the owner's rights
+      continue;
+    }
+    const int e = errno;
+    if (e != EEXIST) throw Failure(codeForErrno(e), "cannot make the registry folder " + *it + ": " + errnoText(e));
+    // Made meanwhile, by whomever.
+    if (::stat(it->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    if (const Fault fault = folderFault(st); fault != Fault::none) refuse(Kind::newFolders, *it, fault, st);
+  }
+}
+
+// Makes the file, 0600 whatever the umask; one made meanwhile is checked as
+// any other. `shown` is its name for the user.
+void makeFile(const std::string& file, const std::string& shown) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == EEXIST) return;
+    throw Failure(codeForErrno(e), "cannot make the registry file " + shown + ": " + errnoText(e));
+  }
+  ::fchmod(fd, 0600);
+  ::close(fd);
+}
+
+struct FreeMemory {
+  void operator()(char* p) const noexcept { std::free(p); }
+};
+
 // ---------------------------------------------------------------- the database
 //
 // The registry is one SQLite database in rollback-journal mode: every call, or
@@ -91,6 +349,9 @@ std::string joinPath(std::string base, const std::vector<std::string>& names) {
 // the state before it, and the journal is gone when the transaction ends.
 // Names and data are stored as blobs, byte for byte; each key and value also
 // under its folded name, the column that lookups and uniqueness use.
+//
+// SQLite allocates with malloc, not with operator new: its own failures to
+// get memory come back as SQLITE_NOMEM.
 
 // Marks a database as a registry (the bytes "DTMR"), and its layout.
 constexpr int kApplicationId = 0x44544D52;
@@ -115,17 +376,11 @@ constexpr const char* kLayout =
     "  data BLOB NOT NULL,"
     "  UNIQUE(key, folded));";
 
-// A failed database step, as the call's result code.
-struct Failure {
-  LONG code;
-};
-
-LONG codeForErrno(int e) {
-  return (e == EACCES || e == EPERM || e == EROFS) ? ERROR_ACCESS_DENIED : ERROR_REGISTRY_IO_FAILED;
-}
-
 LONG codeFor(sqlite3* db, int rc) {
+  if (rc == SQLITE_CANTOPEN_SYMLINK) return ERROR_ACCESS_DENIED;
   switch (rc & 0xFF) {
+    case SQLITE_NOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
@@ -146,7 +401,7 @@ class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
     const int rc = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
-    if (rc != SQLITE_OK) throw Failure{codeFor(db, rc)};
+    if (rc != SQLITE_OK) throw Failure(codeFor(db, rc));
   }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -169,7 +424,7 @@ class Statement {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw Failure{codeFor(db_, rc)};
+    throw Failure(codeFor(db_, rc));
   }
 
   std::string bytes(int column) const {
@@ -181,7 +436,7 @@ class Statement {
 
  private:
   void check(int rc) const {
-    if (rc != SQLITE_OK) throw Failure{codeFor(db_, rc)};
+    if (rc != SQLITE_OK) throw Failure(codeFor(db_, rc));
   }
 
   sqlite3* db_;
@@ -240,7 +495,7 @@ class Transaction {
     empty_ = false;
     if (open(Access::create) || !hasKeys()) return;
     close();
-    throw Failure{ERROR_TRANSACTIONAL_CONFLICT};
+    throw Failure(ERROR_TRANSACTIONAL_CONFLICT);
   }
 
   // Each call of a scope waits for other processes for the full time.
@@ -315,7 +570,7 @@ class Transaction {
       const auto it = std::lower_bound(
           byFolded.begin(), byFolded.end(), key,
           [](const auto& entry, const std::string& folded) { return TreeOrder()(entry.first, folded); });
-      if (it == byFolded.end() || it->first != key) throw Failure{ERROR_BADDB};  // a value without its key
+      if (it == byFolded.end() || it->first != key) throw Failure(ERROR_BADDB);  // a value without its key
       const std::string data = v.bytes(3);
       it->second.values.push_back(RegistryValue{v.bytes(1), static_cast<DWORD>(v.number(2)),
                                                 std::vector<unsigned char>(data.begin(), data.end())});
@@ -326,26 +581,73 @@ class Transaction {
   }
 
  private:
-  // Opens the file and begins the transaction; true when it made the layout.
-  // A missing file, unless `access` creates it, leaves no connection: an empty
-  // registry.
+  // Checks the file and its folder, opens the file and begins the
+  // transaction; true when it made the layout. A missing file, unless
+  // `access` creates it, leaves no connection: an empty registry.
   bool open(Access access) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (access == Access::create) {
-      flags |= SQLITE_OPEN_CREATE;
-      std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);  // failures show up below
+    const std::size_t slash = path_.rfind('/');  // the path is absolute
+    const std::string folder = parentFolder(path_);
+    const std::string name = path_.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+      throw Failure(ERROR_REGISTRY_IO_FAILED,
+                    "cannot use the registry file " + path_ + ": it names a folder; set DTM_REGISTRY_FILE to a file");
     }
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (access == Access::create) makeFolders(folder);
+
+    // The folder the links lead to, where the file is opened without links.
+    const std::unique_ptr<char, FreeMemory> real(::realpath(folder.c_str(), nullptr));
+    if (real == nullptr) {
+      const int e = errno;
+      if (e == ENOENT && access != Access::create) return openedNothing();
+      throw Failure(codeForErrno(e), "cannot reach the registry folder " + folder + ": " + errnoText(e));
+    }
+    struct stat st {};
+    if (::stat(real.get(), &st) != 0) {
+      const int e = errno;
+      throw Failure(codeForErrno(e), "cannot reach the registry folder " + folder + ": " + errnoText(e));
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      throw Failure(ERROR_REGISTRY_IO_FAILED,
+                    "cannot reach the registry file " + path_ + ": " + folder + " is not a folder");
+    }
+    if (const Fault fault = folderFault(st); fault != Fault::none) refuse(Kind::folder, folder, fault, st);
+    file_ = real.get();
+    if (file_.back() != '/') file_ += '/';
+    file_ += name;
+
+    if (::lstat(file_.c_str(), &st) != 0) {
+      const int e = errno;
+      if (e != ENOENT) throw Failure(codeForErrno(e), "cannot reach the registry file " + path_ + ": " + errnoText(e));
+      if (access != Access::create) return openedNothing();
+      makeFile(file_, path_);
+      if (::lstat(file_.c_str(), &st) != 0) {
+        const int again = errno;
+        throw Failure(codeForErrno(again), "cannot reach the registry file " + path_ + ": " + errnoText(again));
+      }
+    }
+    if (const Fault fault = fileFault(st); fault != Fault::none) refuse(Kind::file, path_, fault, st);
+    const std::string journal = file_ + "-journal";
+    if (::lstat(journal.c_str(), &st) == 0) {
+      if (const Fault fault = fileFault(st); fault != Fault::none) refuse(Kind::journal, journal, fault, st);
+    }
+
+    // SQLite never makes the file (it is made above, with its mode), and
+    // refuses a link that would have been put in its place meanwhile.
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
       const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
                            sqlite3_system_errno(db_) == ENOENT;
-      const LONG code = codeFor(db_, rc);
+      const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : rc;
+      const LONG code = codeFor(db_, extended);
       sqlite3_close_v2(db_);
       db_ = nullptr;
-      if (!missing) throw Failure{code};
-      empty_ = true;
-      return false;
+      if (missing) return openedNothing();
+      if (extended == SQLITE_CANTOPEN_SYMLINK) {
+        throw Failure(code, "refusing the registry file " + path_ +
+                                ": it is a symbolic link; set DTM_REGISTRY_FILE to the real file");
+      }
+      throw Failure(code);
     }
     sqlite3_busy_handler(db_, &waitWhileBusy, &deadline_);
     try {
@@ -357,14 +659,19 @@ class Transaction {
     }
   }
 
+  bool openedNothing() {
+    empty_ = true;
+    return false;
+  }
+
   void execute(const char* sql) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw Failure{codeFor(db_, rc)};
+    if (rc != SQLITE_OK) throw Failure(codeFor(db_, rc));
   }
 
   std::int64_t single(const char* sql) {
     Statement s(db_, sql);
-    if (!s.step()) throw Failure{ERROR_BADDB};
+    if (!s.step()) throw Failure(ERROR_BADDB);
     return s.number(0);
   }
 
@@ -375,16 +682,17 @@ class Transaction {
     db_ = nullptr;
   }
 
-  // A registry carries its marks; a database without any table is an empty
-  // registry (`create` gives it the layout); anything else is not a registry.
-  // True when it made the layout.
+  // A registry carries its marks, and its keys form a tree; a database
+  // without any table is an empty registry (`create` gives it the layout);
+  // anything else is not a registry. True when it made the layout.
   bool checkLayout(bool create) {
     const std::int64_t id = single("PRAGMA application_id");
     if (id == kApplicationId) {
-      if (single("PRAGMA user_version") != kLayoutVersion) throw Failure{ERROR_BADDB};
+      if (single("PRAGMA user_version") != kLayoutVersion) throw Failure(ERROR_BADDB);
+      checkTree();
       return false;
     }
-    if (id != 0 || single("SELECT count(*) FROM sqlite_master") != 0) throw Failure{ERROR_BADDB};
+    if (id != 0 || single("SELECT count(*) FROM sqlite_master") != 0) throw Failure(ERROR_BADDB);
     if (!create) {
       empty_ = true;
       return false;
@@ -393,14 +701,43 @@ class Transaction {
     return true;
   }
 
+  // The keys must form a tree: every key below the top has its parent key,
+  // every value its key. One pass over the keys and over the keys of the
+  // values, both in the order of their indexes.
+  void checkTree() {
+    std::vector<std::string> keys;  // folded, in byte order
+    Statement k(db_, "SELECT folded FROM registry_key ORDER BY folded");
+    while (k.step()) keys.push_back(k.bytes(0));
+    const auto stored = [&](std::string_view folded) { return std::binary_search(keys.begin(), keys.end(), folded); };
+    for (const std::string& key : keys) {
+      const std::size_t slash = key.rfind('\\');
+      if (slash != std::string::npos && !stored(std::string_view(key).substr(0, slash))) {
+        Statement path(db_, "SELECT path FROM registry_key WHERE folded = ?1");
+        path.bind(1, key);
+        damaged("the key " + (path.step() ? path.bytes(0) : key) + " has no parent key");
+      }
+    }
+    Statement v(db_, "SELECT DISTINCT key FROM registry_value ORDER BY key");
+    while (v.step()) {
+      const std::string key = v.bytes(0);
+      if (!stored(key)) damaged("a value belongs to the key " + key + ", which does not exist");
+    }
+  }
+
+  [[noreturn]] void damaged(const std::string& what) {
+    throw Failure(ERROR_BADDB, "the registry file " + path_ + " is damaged: " + what +
+                                   "; restore the file from a copy, or move it away and register the modules again");
+  }
+
   void makeLayout() {
     execute(kLayout);
     execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
     execute(("PRAGMA user_version = " + std::to_string(kLayoutVersion)).c_str());
   }
 
-  std::string path_;
-  bool writing_;  // holds the write lock from the start
+  std::string path_;  // as registryFilePath() names it
+  std::string file_;  // in the folder the links lead to
+  bool writing_;      // holds the write lock from the start
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + kBusyTimeout;
   sqlite3* db_ = nullptr;
   bool empty_ = false;  // nothing is stored: no file, or no tables yet
@@ -411,52 +748,74 @@ class Transaction {
 // ---------------------------------------------------------------- transaction scopes
 
 // The transaction of a thread's scopes: opened by their first call, ended by
-// the outermost scope's commit or end.
+// the outermost scope's commit or end. One per thread, in place, so that a
+// scope needs no memory of its own; trivially destructible, so that the
+// thread-local variable keeps no library loaded.
 struct RegistryTransactionState {
-  std::optional<Transaction> database;  // from the first call on, until the end or a failure
-  LONG failure = ERROR_SUCCESS;         // what rolled the transaction back
-  bool ended = false;                   // committed, or commit failed
+  Transaction* database = nullptr;  // from the first call on, until the end or a failure
+  LONG failure = ERROR_SUCCESS;     // what rolled the transaction back
+  bool ended = false;               // committed, or commit failed
+  bool open = false;                // an outermost scope is open
 };
+static_assert(std::is_trivially_destructible_v<RegistryTransactionState>,
+              "a thread-local with a destructor would keep the library loaded");
 
 namespace {
 
-// The transaction of this thread's open scope, if any. (A plain pointer: a
-// thread-local object with a destructor would keep the library loaded.)
-thread_local RegistryTransactionState* currentScope = nullptr;
+thread_local constinit RegistryTransactionState scopeState;
+
+// Rolls the open scope's transaction back: its later calls, and its commit,
+// give `code`.
+void endScope(LONG code) noexcept {
+  delete scopeState.database;
+  scopeState.database = nullptr;
+  scopeState.failure = code;
+}
 
 // Runs `work` on the registry in one transaction, committed when it succeeds;
-// inside a scope, in the scope's transaction, committed with it.
+// inside a scope, in the scope's transaction, committed with it. A failure's
+// message goes to `detail` if given.
 template <class Work>
-LONG inTransaction(Access access, Work&& work) {
-  if (RegistryTransactionState* scope = currentScope; scope != nullptr) {
-    if (scope->ended) return ERROR_TRANSACTION_NOT_ACTIVE;
-    if (scope->failure != ERROR_SUCCESS) return scope->failure;
+LONG inTransaction(Access access, Work&& work, Failure* detail = nullptr) noexcept {
+  RegistryTransactionState& scope = scopeState;
+  if (scope.open) {
+    if (scope.ended) return ERROR_TRANSACTION_NOT_ACTIVE;
+    if (scope.failure != ERROR_SUCCESS) return scope.failure;
     try {
-      if (!scope->database) {
-        const std::string path = registryFilePath();
-        if (path.empty()) throw Failure{ERROR_REGISTRY_IO_FAILED};
-        scope->database.emplace(path, access, true);
+      if (scope.database == nullptr) {
+        scope.database = new Transaction(locatedFile(), access, true);
       } else {
-        if (access == Access::create) scope->database->allowCreate();
-        scope->database->renewDeadline();
+        if (access == Access::create) scope.database->allowCreate();
+        scope.database->renewDeadline();
       }
       // A call that fails by itself has changed nothing: the transaction goes on.
-      return work(*scope->database);
-    } catch (const Failure& failure) {
-      scope->database.reset();  // rolls back
-      scope->failure = failure.code;
-      return failure.code;
+      return work(*scope.database);
+    } catch (...) {
+      const LONG code = currentFailure(detail);
+      endScope(code);
+      return code;
     }
   }
   try {
-    const std::string path = registryFilePath();
-    if (path.empty()) return ERROR_REGISTRY_IO_FAILED;
-    Transaction t(path, access, false);
+    Transaction t(locatedFile(), access, false);
     const LONG rc = work(t);
     if (rc == ERROR_SUCCESS) t.commit();
     return rc;
-  } catch (const Failure& failure) {
-    return failure.code;
+  } catch (...) {
+    return currentFailure(detail);
+  }
+}
+
+// Runs a call: an exception it lets out (a failed allocation) becomes its
+// result, and ends the transaction of an open scope.
+template <class Call>
+LONG guarded(Call&& call) noexcept {
+  try {
+    return call();
+  } catch (...) {
+    const LONG code = currentFailure(nullptr);
+    if (scopeState.open && !scopeState.ended && scopeState.failure == ERROR_SUCCESS) endScope(code);
+    return code;
   }
 }
 
@@ -483,9 +842,17 @@ RegistryHandle* findOpen(HKEY key) {
   return nullptr;
 }
 
-HKEY newHandle(std::string path, DWORD access) {
-  auto* h = new RegistryHandle{std::move(path), access};
+// A handle made before the change it reports, so that nothing can fail after
+// the change: it is opened (linked into the table) afterwards.
+std::unique_ptr<RegistryHandle> newHandle(DWORD access) {
+  auto h = std::make_unique<RegistryHandle>();
+  h->access = access;
+  return h;
+}
+
+HKEY openHandle(std::unique_ptr<RegistryHandle> handle) {
   const std::lock_guard<std::mutex> guard(handles.mutex);
+  RegistryHandle* h = handle.release();
   h->next = handles.first;
   if (handles.first != nullptr) handles.first->previous = h;
   handles.first = h;
@@ -517,20 +884,19 @@ std::optional<std::string> handleKeyPath(Transaction& t, const OpenKey& handle) 
   return t.keyPath(fold(handle.path));
 }
 
-std::string homeDirectory() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 1024);
-  while (true) {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    const int rc = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
-    if (rc == ERANGE) {
-      buffer.resize(buffer.size() * 2);
-      continue;
-    }
-    if (rc != 0 || found == nullptr || found->pw_dir == nullptr) return {};
-    return found->pw_dir;
+// The message of the RegistryError for a read-out that failed with `rc`.
+std::string problemText(LONG rc, const Failure& detail) {
+  if (!detail.message.empty()) return detail.message;
+  const std::string path = registryFilePath();
+  switch (rc) {
+    case ERROR_BADDB:
+      return "not a registry file, or a damaged one: " + path;
+    case ERROR_ACCESS_DENIED:
+      return "no permission to read the registry file: " + path;
+    case ERROR_TRANSACTION_NOT_ACTIVE:
+      return "the registry transaction of this thread has ended: " + path;
+    default:
+      return "cannot read the registry file: " + path;
   }
 }
 
@@ -538,226 +904,235 @@ std::string homeDirectory() {
 
 // ---------------------------------------------------------------- calls
 
-std::string registryFilePath() {
-  if (const char* file = std::getenv("DTM_REGISTRY_FILE"); file != nullptr && *file != '\0') {
-    return file;
-  }
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
-    return std::string(data) + "/sondrel-dtm/registry";
-  }
-  const std::string home = homeDirectory();
-  if (home.empty()) return {};
-  return home + "/.local/share/sondrel-dtm/registry";
+std::string registryFilePath() { return locateFile(nullptr); }
+
+LONG RegConnectRegistryA(const char* machine, HKEY key, HKEY* result) noexcept {
+  return guarded([&]() -> LONG {
+    if (result == nullptr) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (machine != nullptr && *machine != '\0') return ERROR_BAD_NETPATH;
+    if (key != HKEY_LOCAL_MACHINE) return ERROR_INVALID_HANDLE;
+    *result = openHandle(newHandle(KEY_ALL_ACCESS));
+    return ERROR_SUCCESS;
+  });
 }
 
-LONG RegConnectRegistryA(const char* machine, HKEY key, HKEY* result) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  if (machine != nullptr && *machine != '\0') return ERROR_BAD_NETPATH;
-  if (key != HKEY_LOCAL_MACHINE) return ERROR_INVALID_HANDLE;
-  *result = newHandle(std::string(), KEY_ALL_ACCESS);
-  return ERROR_SUCCESS;
-}
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*cls*/, DWORD options, DWORD access,
+                     void* /*security*/, HKEY* result, DWORD* disposition) noexcept {
+  return guarded([&]() -> LONG {
+    if (result == nullptr) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
+    OpenKey base;
+    LONG rc = resolve(key, base);
+    if (rc != ERROR_SUCCESS) return rc;
+    std::vector<std::string> names;
+    rc = splitSubKey(subKey, names);
+    if (rc != ERROR_SUCCESS) return rc;
 
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*cls*/,
-                     DWORD options, DWORD access, void* /*security*/, HKEY* result,
-                     DWORD* disposition) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
-  OpenKey base;
-  LONG rc = resolve(key, base);
-  if (rc != ERROR_SUCCESS) return rc;
-  std::vector<std::string> names;
-  rc = splitSubKey(subKey, names);
-  if (rc != ERROR_SUCCESS) return rc;
-
-  std::string path;
-  DWORD outcome = REG_OPENED_EXISTING_KEY;
-  rc = inTransaction(Access::create, [&](Transaction& t) -> LONG {
-    const std::optional<std::string> start = handleKeyPath(t, base);
-    if (!start) return ERROR_KEY_DELETED;
-    path = *start;
-    for (const std::string& name : names) {
-      const std::string next = path.empty() ? name : path + '\\' + name;
-      if (t.addKey(next)) {
-        outcome = REG_CREATED_NEW_KEY;
-        path = next;
-      } else {
-        path = t.keyPath(fold(next)).value();  // the existing key, in its own case
+    std::unique_ptr<RegistryHandle> handle = newHandle(access);
+    DWORD outcome = REG_OPENED_EXISTING_KEY;
+    rc = inTransaction(Access::create, [&](Transaction& t) -> LONG {
+      const std::optional<std::string> start = handleKeyPath(t, base);
+      if (!start) return ERROR_KEY_DELETED;
+      std::string path = *start;
+      for (const std::string& name : names) {
+        std::string next = path.empty() ? name : path + '\\' + name;
+        if (t.addKey(next)) {
+          outcome = REG_CREATED_NEW_KEY;
+          path = std::move(next);
+        } else {
+          path = t.keyPath(fold(next)).value();  // the existing key, in its own case
+        }
       }
+      handle->path = std::move(path);
+      return ERROR_SUCCESS;
+    });
+    if (rc != ERROR_SUCCESS) return rc;
+    *result = openHandle(std::move(handle));
+    if (disposition != nullptr) *disposition = outcome;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HKEY* result) noexcept {
+  return guarded([&]() -> LONG {
+    if (result == nullptr) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (options != 0) return ERROR_INVALID_PARAMETER;
+    OpenKey base;
+    LONG rc = resolve(key, base);
+    if (rc != ERROR_SUCCESS) return rc;
+    std::vector<std::string> names;
+    rc = splitSubKey(subKey, names);
+    if (rc != ERROR_SUCCESS) return rc;
+
+    std::unique_ptr<RegistryHandle> handle = newHandle(access);
+    rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
+      if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
+      const std::string wanted = joinPath(base.path, names);
+      if (wanted.empty()) return ERROR_SUCCESS;
+      std::optional<std::string> found = t.keyPath(fold(wanted));
+      if (!found) return ERROR_FILE_NOT_FOUND;
+      handle->path = std::move(*found);
+      return ERROR_SUCCESS;
+    });
+    if (rc != ERROR_SUCCESS) return rc;
+    *result = openHandle(std::move(handle));
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegSetValueExA(HKEY key, const char* name, DWORD /*reserved*/, DWORD type, const unsigned char* data,
+                    DWORD size) noexcept {
+  return guarded([&]() -> LONG {
+    OpenKey target;
+    const LONG rc = resolve(key, target);
+    if (rc != ERROR_SUCCESS) return rc;
+    if ((target.access & KEY_SET_VALUE) == 0 || target.path.empty()) return ERROR_ACCESS_DENIED;
+    if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
+    const std::string_view valueName = name != nullptr ? name : "";
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    return inTransaction(Access::change, [&](Transaction& t) -> LONG {
+      const std::string folded = fold(target.path);
+      if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
+      t.setValue(folded, valueName, type, bytes);
+      return ERROR_SUCCESS;
+    });
+  });
+}
+
+LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, unsigned char* data,
+                      DWORD* size) noexcept {
+  return guarded([&]() -> LONG {
+    OpenKey target;
+    LONG rc = resolve(key, target);
+    if (rc != ERROR_SUCCESS) return rc;
+    if (reserved != nullptr || (data != nullptr && size == nullptr)) return ERROR_INVALID_PARAMETER;
+    if ((target.access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
+    if (target.path.empty()) return ERROR_FILE_NOT_FOUND;  // the root holds no values
+
+    std::optional<StoredValue> found;
+    rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
+      const std::string folded = fold(target.path);
+      if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
+      found = t.value(folded, name != nullptr ? name : "");
+      return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+    if (rc != ERROR_SUCCESS) return rc;
+
+    const auto needed = static_cast<DWORD>(found->data.size());
+    if (type != nullptr) *type = found->type;
+    if (data != nullptr) {
+      if (*size < needed) {
+        *size = needed;
+        return ERROR_MORE_DATA;
+      }
+      if (needed != 0) std::memcpy(data, found->data.data(), needed);
     }
-    return ERROR_SUCCESS;
-  });
-  if (rc != ERROR_SUCCESS) return rc;
-  *result = newHandle(path, access);
-  if (disposition != nullptr) *disposition = outcome;
-  return ERROR_SUCCESS;
-}
-
-LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HKEY* result) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  if (options != 0) return ERROR_INVALID_PARAMETER;
-  OpenKey base;
-  LONG rc = resolve(key, base);
-  if (rc != ERROR_SUCCESS) return rc;
-  std::vector<std::string> names;
-  rc = splitSubKey(subKey, names);
-  if (rc != ERROR_SUCCESS) return rc;
-
-  std::string path;
-  rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
-    if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
-    const std::string wanted = joinPath(base.path, names);
-    if (wanted.empty()) return ERROR_SUCCESS;
-    const std::optional<std::string> found = t.keyPath(fold(wanted));
-    if (!found) return ERROR_FILE_NOT_FOUND;
-    path = *found;
-    return ERROR_SUCCESS;
-  });
-  if (rc != ERROR_SUCCESS) return rc;
-  *result = newHandle(path, access);
-  return ERROR_SUCCESS;
-}
-
-LONG RegSetValueExA(HKEY key, const char* name, DWORD /*reserved*/, DWORD type,
-                    const unsigned char* data, DWORD size) {
-  OpenKey target;
-  const LONG rc = resolve(key, target);
-  if (rc != ERROR_SUCCESS) return rc;
-  if ((target.access & KEY_SET_VALUE) == 0 || target.path.empty()) return ERROR_ACCESS_DENIED;
-  if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
-  const std::string_view valueName = name != nullptr ? name : "";
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
-  return inTransaction(Access::change, [&](Transaction& t) -> LONG {
-    const std::string folded = fold(target.path);
-    if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
-    t.setValue(folded, valueName, type, bytes);
+    if (size != nullptr) *size = needed;
     return ERROR_SUCCESS;
   });
 }
 
-LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
-                      unsigned char* data, DWORD* size) {
-  OpenKey target;
-  LONG rc = resolve(key, target);
-  if (rc != ERROR_SUCCESS) return rc;
-  if (reserved != nullptr || (data != nullptr && size == nullptr)) return ERROR_INVALID_PARAMETER;
-  if ((target.access & KEY_QUERY_VALUE) == 0) return ERROR_ACCESS_DENIED;
-  if (target.path.empty()) return ERROR_FILE_NOT_FOUND;  // the root holds no values
+LONG RegDeleteKeyA(HKEY key, const char* subKey) noexcept {
+  return guarded([&]() -> LONG {
+    if (subKey == nullptr) return ERROR_INVALID_PARAMETER;
+    OpenKey base;
+    LONG rc = resolve(key, base);
+    if (rc != ERROR_SUCCESS) return rc;
+    std::vector<std::string> names;
+    rc = splitSubKey(subKey, names);
+    if (rc != ERROR_SUCCESS) return rc;
+    const std::string victim = fold(joinPath(base.path, names));
+    if (victim.empty()) return ERROR_ACCESS_DENIED;  // the root stays
 
-  std::optional<StoredValue> found;
-  rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
-    const std::string folded = fold(target.path);
-    if (!t.keyPath(folded)) return ERROR_KEY_DELETED;
-    found = t.value(folded, name != nullptr ? name : "");
-    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-  });
-  if (rc != ERROR_SUCCESS) return rc;
-
-  const auto needed = static_cast<DWORD>(found->data.size());
-  if (type != nullptr) *type = found->type;
-  if (data != nullptr) {
-    if (*size < needed) {
-      *size = needed;
-      return ERROR_MORE_DATA;
-    }
-    if (needed != 0) std::memcpy(data, found->data.data(), needed);
-  }
-  if (size != nullptr) *size = needed;
-  return ERROR_SUCCESS;
-}
-
-LONG RegDeleteKeyA(HKEY key, const char* subKey) {
-  if (subKey == nullptr) return ERROR_INVALID_PARAMETER;
-  OpenKey base;
-  LONG rc = resolve(key, base);
-  if (rc != ERROR_SUCCESS) return rc;
-  std::vector<std::string> names;
-  rc = splitSubKey(subKey, names);
-  if (rc != ERROR_SUCCESS) return rc;
-  const std::string victim = fold(joinPath(base.path, names));
-  if (victim.empty()) return ERROR_ACCESS_DENIED;  // the root stays
-
-  return inTransaction(Access::change, [&](Transaction& t) -> LONG {
-    if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
-    if (!t.keyPath(victim)) return ERROR_FILE_NOT_FOUND;
-    if (t.hasSubkeys(victim)) return ERROR_ACCESS_DENIED;
-    t.deleteKey(victim);
-    return ERROR_SUCCESS;
+    return inTransaction(Access::change, [&](Transaction& t) -> LONG {
+      if (!handleKeyPath(t, base)) return ERROR_KEY_DELETED;
+      if (!t.keyPath(victim)) return ERROR_FILE_NOT_FOUND;
+      if (t.hasSubkeys(victim)) return ERROR_ACCESS_DENIED;
+      t.deleteKey(victim);
+      return ERROR_SUCCESS;
+    });
   });
 }
 
-LONG RegCloseKey(HKEY key) {
+LONG RegCloseKey(HKEY key) noexcept {
   if (key == HKEY_LOCAL_MACHINE) return ERROR_SUCCESS;
-  {
-    const std::lock_guard<std::mutex> guard(handles.mutex);
-    RegistryHandle* h = findOpen(key);
-    if (h == nullptr) return ERROR_INVALID_HANDLE;
-    (h->previous != nullptr ? h->previous->next : handles.first) = h->next;
-    if (h->next != nullptr) h->next->previous = h->previous;
-  }
-  delete key;
-  return ERROR_SUCCESS;
+  return guarded([&]() -> LONG {
+    {
+      const std::lock_guard<std::mutex> guard(handles.mutex);
+      RegistryHandle* h = findOpen(key);
+      if (h == nullptr) return ERROR_INVALID_HANDLE;
+      (h->previous != nullptr ? h->previous->next : handles.first) = h->next;
+      if (h->next != nullptr) h->next->previous = h->previous;
+    }
+    delete key;
+    return ERROR_SUCCESS;
+  });
 }
 
-RegistryTransaction::RegistryTransaction() : state_(currentScope), outermost_(currentScope == nullptr) {
-  if (outermost_) state_ = currentScope = new RegistryTransactionState;
+RegistryTransaction::RegistryTransaction() noexcept : state_(&scopeState), outermost_(!scopeState.open) {
+  if (outermost_) *state_ = RegistryTransactionState{nullptr, ERROR_SUCCESS, false, true};
 }
 
 RegistryTransaction::~RegistryTransaction() {
+  RegistryTransactionState& state = *state_;
   if (outermost_) {
-    if (currentScope == state_) currentScope = nullptr;
-    delete state_;  // rolls back what was not committed
+    delete state.database;  // rolls back what was not committed
+    state = RegistryTransactionState{};
     return;
   }
-  if (committed_ || state_->ended || state_->failure != ERROR_SUCCESS) return;
-  state_->database.reset();
-  state_->failure = ERROR_TRANSACTION_NOT_ACTIVE;
+  if (committed_ || state.ended || state.failure != ERROR_SUCCESS) return;
+  endScope(ERROR_TRANSACTION_NOT_ACTIVE);
 }
 
-LONG RegistryTransaction::commit() {
+LONG RegistryTransaction::commit() noexcept {
   RegistryTransactionState& state = *state_;
   if (committed_ || state.ended) return ERROR_TRANSACTION_NOT_ACTIVE;
   committed_ = true;
   if (!outermost_) return state.failure;
   state.ended = true;
   if (state.failure != ERROR_SUCCESS) return state.failure;
-  if (!state.database) return ERROR_SUCCESS;  // no call was made
+  if (state.database == nullptr) return ERROR_SUCCESS;  // no call was made
   try {
     state.database->commit();
-  } catch (const Failure& failure) {
-    state.failure = failure.code;
+  } catch (...) {
+    state.failure = currentFailure(nullptr);
   }
-  state.database.reset();  // rolls back a commit that failed
+  delete state.database;  // rolls back a commit that failed
+  state.database = nullptr;
   return state.failure;
 }
 
 std::vector<RegistryKey> registrySnapshot() {
   std::vector<RegistryKey> keys;
-  const LONG rc = inTransaction(Access::read, [&](Transaction& t) -> LONG {
-    keys = t.snapshot();
-    return ERROR_SUCCESS;
-  });
-  if (rc != ERROR_SUCCESS) {
-    const std::string path = registryFilePath();
-    if (path.empty()) {
-      throw RegistryError(rc, "no registry file: neither DTM_REGISTRY_FILE, XDG_DATA_HOME nor a home directory is set");
-    }
-    switch (rc) {
-      case ERROR_BADDB:
-        throw RegistryError(rc, "not a registry file, or a damaged one: " + path);
-      case ERROR_ACCESS_DENIED:
-        throw RegistryError(rc, "no permission to read the registry file: " + path);
-      case ERROR_TRANSACTION_NOT_ACTIVE:
-        throw RegistryError(rc, "the registry transaction of this thread has ended: " + path);
-      default:
-        throw RegistryError(rc, "cannot read the registry file: " + path);
-    }
-  }
+  Failure detail(ERROR_SUCCESS);
+  const LONG rc = inTransaction(
+      Access::read,
+      [&](Transaction& t) -> LONG {
+        keys = t.snapshot();
+        return ERROR_SUCCESS;
+      },
+      &detail);
+  if (rc == ERROR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+  if (rc != ERROR_SUCCESS) throw RegistryError(rc, problemText(rc, detail));
   return keys;
+}
+
+std::string registryFileProblem() {
+  Failure detail(ERROR_SUCCESS);
+  const LONG rc = inTransaction(Access::read, [](Transaction&) -> LONG { return ERROR_SUCCESS; }, &detail);
+  if (rc == ERROR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+  if (rc != ERROR_SUCCESS) return problemText(rc, detail);
+  // Readable, but perhaps not to be made: the folder its folders would go into.
+  try {
+    makeFolders(parentFolder(registryFilePath()), false);
+  } catch (const Failure& refused) {
+    return refused.message;
+  }
+  return {};
 }
 
 std::string registryText(const std::vector<RegistryKey>& keys) {

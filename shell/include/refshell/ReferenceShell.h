@@ -27,7 +27,10 @@ struct Call {
 // The exported functions of a loaded module library.
 class ModuleLibrary {
 public:
-    // Loads the library; throws std::runtime_error with the loader's message.
+    // Loads the library file `path` names, relative to the current directory
+    // when it is relative: never one found on the loader's search path.
+    // Throws std::invalid_argument for an empty path and std::runtime_error
+    // with the loader's message.
     explicit ModuleLibrary(const std::string& path);
     ~ModuleLibrary();
     ModuleLibrary(const ModuleLibrary&) = delete;

@@ -6,6 +6,12 @@
 // and runs its InitInstance; unloading runs ExitInstance and destroys them in
 // reverse order.
 //
+// The start-up runs while the library loads and the shut-down while it
+// unloads, where no caller could catch an exception: ModuleStartup is
+// noexcept, so an exception out of InitInstance or ExitInstance ends the
+// process. A module's overrides catch what they can recover from (declare
+// them noexcept) and report failure by their result.
+//
 // Each shared object that links this layer has its own current() application
 // as long as its symbols are hidden (the build's default visibility).
 #pragma once
@@ -21,7 +27,8 @@ class CWinApp {
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
 
-  // Start-up and shut-down hooks; nonzero from InitInstance is success.
+  // Start-up and shut-down hooks; nonzero from InitInstance is success. They
+  // run inside the loader (see above) and must not throw.
   virtual int InitInstance();
   virtual int ExitInstance();
 
@@ -38,9 +45,9 @@ class CWinApp {
 class ModuleStartup {
  public:
   // Runs InitInstance of the current application object (if there is one).
-  ModuleStartup();
+  ModuleStartup() noexcept;
   // Runs ExitInstance of the object that was started.
-  ~ModuleStartup();
+  ~ModuleStartup() noexcept;
   ModuleStartup(const ModuleStartup&) = delete;
   ModuleStartup& operator=(const ModuleStartup&) = delete;
 

@@ -11,8 +11,21 @@
 // journal that a killed process may leave goes with the next call, or at the
 // latest with the next change). A missing or empty file is an empty
 // registry, which only creating a key turns into a file (making the
-// directories on the way). A file that is not a registry gives ERROR_BADDB
-// and is left alone.
+// directories on the way). A file that is not a registry, or one whose keys
+// do not form a tree (a key whose parent key is missing, a value whose key is
+// missing), gives ERROR_BADDB and is left alone.
+//
+// Whoever can write the registry chooses the code a shell runs (a module's
+// DLLPATH), so the file is kept as OpenSSH keeps such files. The folders the
+// registry makes are 0700 and the file 0600, whatever the umask. The file, or
+// the folder that holds it, is refused (ERROR_ACCESS_DENIED, and nothing is
+// read or written) when it belongs to another user than this one or root, or
+// when every user may write it (a folder: unless it is sticky); so is a
+// registry file that is a symbolic link (links in the folders above it are
+// followed), a journal beside the file that is a link, another user's or one
+// every user may write, and a folder to make the registry's folders in that
+// fails the same checks (so root with another user's HOME makes nothing in
+// that user's folders). registryFileProblem() says what is wrong.
 //
 // Key paths are separated by backslashes only: a key name may hold '/' and
 // blanks. Key and value names compare case-insensitively (ASCII) and keep the
@@ -20,6 +33,10 @@
 //
 // A handle names a key by its path: a key deleted while a handle is open gives
 // ERROR_KEY_DELETED on that handle.
+//
+// No call throws: when memory runs out, a call gives ERROR_NOT_ENOUGH_MEMORY
+// and changes nothing (in a transaction scope, it ends the transaction: see
+// RegistryTransaction).
 #pragma once
 
 #include <cstdint>
@@ -88,35 +105,35 @@ inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 // Connects to `key` (HKEY_LOCAL_MACHINE) of the local machine: `machine` null or
 // empty; any other machine gives ERROR_BAD_NETPATH. The handle must be closed.
-LONG RegConnectRegistryA(const char* machine, HKEY key, HKEY* result);
+LONG RegConnectRegistryA(const char* machine, HKEY key, HKEY* result) noexcept;
 
 // Creates `subKey` (with every missing key on the way) under `key`, or opens it.
 // A null or empty `subKey` gives a new handle to `key` itself. `cls` and
 // `security` are ignored; `options` must be REG_OPTION_NON_VOLATILE. On failure
 // *result is null.
 LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* cls, DWORD options,
-                     DWORD access, void* security, HKEY* result, DWORD* disposition);
+                     DWORD access, void* security, HKEY* result, DWORD* disposition) noexcept;
 
 // Opens an existing key: ERROR_FILE_NOT_FOUND when it is absent. `options` must be 0.
-LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HKEY* result);
+LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, DWORD access, HKEY* result) noexcept;
 
 // Sets a value (a null or empty `name` is the key's default value). `data` is
 // stored exactly, `size` bytes; a REG_SZ includes its terminating zero if the
 // caller counts it. Values cannot be set on HKEY_LOCAL_MACHINE itself.
 LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type,
-                    const unsigned char* data, DWORD size);
+                    const unsigned char* data, DWORD size) noexcept;
 
 // Reads a value. `reserved` must be null. With `data` null, *size receives the
 // length; with a buffer of *size bytes that is too small, ERROR_MORE_DATA and
 // *size receives the length needed (the buffer is left alone).
 LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type,
-                      unsigned char* data, DWORD* size);
+                      unsigned char* data, DWORD* size) noexcept;
 
 // Deletes `subKey` of `key` with its values; it must have no subkeys
 // (ERROR_ACCESS_DENIED otherwise). An absent key gives ERROR_FILE_NOT_FOUND.
-LONG RegDeleteKeyA(HKEY key, const char* subKey);
+LONG RegDeleteKeyA(HKEY key, const char* subKey) noexcept;
 
-LONG RegCloseKey(HKEY key);
+LONG RegCloseKey(HKEY key) noexcept;
 
 struct RegistryTransactionState;  // opaque
 
@@ -138,28 +155,31 @@ struct RegistryTransactionState;  // opaque
 // with subkeys, an access right or argument that is wrong) changes nothing,
 // and the transaction goes on. A call that fails because the registry cannot
 // be read or written (ERROR_BADDB, ERROR_REGISTRY_IO_FAILED, a file the
-// process may not write, ERROR_TRANSACTIONAL_CONFLICT) ends it: everything is
+// process may not write or that is refused, ERROR_TRANSACTIONAL_CONFLICT), or
+// because memory ran out (ERROR_NOT_ENOUGH_MEMORY), ends it: everything is
 // rolled back, and the later calls of the scope and commit() give that result.
 //
 // A scope belongs to the thread that opens it. One opened while its thread has
 // one open joins it: its commit() only reports whether the transaction still
 // stands, the outermost scope's commit() makes the changes lasting, and a
 // nested scope that ends without commit() rolls the whole transaction back.
+//
+// A scope needs no memory of its own; none of its operations throws.
 class RegistryTransaction {
  public:
-  RegistryTransaction();
+  RegistryTransaction() noexcept;
   RegistryTransaction(const RegistryTransaction&) = delete;
   RegistryTransaction& operator=(const RegistryTransaction&) = delete;
-  ~RegistryTransaction();  // rolls back what was not committed
+  ~RegistryTransaction();  // rolls back what was not committed (noexcept)
 
   // Makes every change of the transaction lasting at once, or none of them:
   // ERROR_SUCCESS, or the result of the call or commit that failed, with the
   // registry as it was. The transaction ends either way: the later calls of
   // the scope, and a second commit(), give ERROR_TRANSACTION_NOT_ACTIVE.
-  LONG commit();
+  LONG commit() noexcept;
 
  private:
-  RegistryTransactionState* state_;  // shared with the scopes nested in this one
+  RegistryTransactionState* state_;  // the thread's, shared with the scopes nested in this one
   bool outermost_;
   bool committed_ = false;  // commit() was called on this scope
 };
@@ -176,8 +196,10 @@ struct RegistryKey {
   std::vector<RegistryValue> values;  // in the order they were first set
 };
 
-// Thrown by registrySnapshot() when the registry file cannot be read or is not a
-// registry; code() is the result code a call would give.
+// Thrown by registrySnapshot() when the registry file cannot be read, is not a
+// registry, is damaged or is refused; code() is the result code a call would
+// give, what() says what is wrong with which file or folder, and what to do
+// (file names are given as they are: any bytes but NUL).
 class RegistryError : public std::runtime_error {
  public:
   RegistryError(LONG code, const std::string& what) : std::runtime_error(what), code_(code) {}
@@ -189,6 +211,8 @@ class RegistryError : public std::runtime_error {
 
 // Every key under HKEY_LOCAL_MACHINE with its values, in tree order: sorted by
 // path component by component, case-insensitively, each key before its subkeys.
+// Throws RegistryError when the registry cannot be read, std::bad_alloc when
+// memory runs out.
 std::vector<RegistryKey> registrySnapshot();
 
 // Keys and values as text, bytes included: each key's path in brackets, then
@@ -196,9 +220,28 @@ std::vector<RegistryKey> registrySnapshot();
 // registry are equal when their texts are.
 std::string registryText(const std::vector<RegistryKey>& keys);
 
-// The registry file: $DTM_REGISTRY_FILE, else $XDG_DATA_HOME/sondrel-dtm/registry,
-// else $HOME/.local/share/sondrel-dtm/registry (the home directory from the user
-// database when HOME is unset). Empty when none of these can be found.
+// The registry file, an absolute file name, never resolved through links:
+// - $DTM_REGISTRY_FILE when it is set and not empty. It names a file and is
+//   only ever used as one: a relative name is made absolute against the
+//   current folder, lexically, so that ":memory:" or "file:x?mode=memory" are
+//   files of those names in the current folder, never SQLite's special names
+//   or URIs;
+// - else $XDG_DATA_HOME/sondrel-dtm/registry when XDG_DATA_HOME is absolute;
+// - else HOME/.local/share/sondrel-dtm/registry, with HOME from $HOME when it
+//   is absolute, else from the password database.
+// Empty when none of these can be found (nor the current folder, for a
+// relative DTM_REGISTRY_FILE). Every call looks again: the file follows the
+// environment and the current folder.
 std::string registryFilePath();
+
+// Why the registry file cannot be used right now, as one line for the user:
+// that it, or its folder, is refused (a symbolic link, another user's, one
+// that every user may write), that it is damaged or not a registry, or that
+// it cannot be read, or that its folders would be made in a folder that is
+// refused, naming the file or folder and what to do. Empty when it can be
+// read (a missing file is an empty registry) and, if missing, made. For
+// tools: like registrySnapshot(), it throws std::bad_alloc when memory runs
+// out.
+std::string registryFileProblem();
 
 }  // namespace platform
