@@ -2,9 +2,11 @@
 // The hostile shell of the fuzz target: it answers the module's calls with
 // values the input chooses, and misbehaves as a plan for each top-level call
 // says (an exception from any one call, a build, an exit or a request for the
-// very object of the request from inside a call). Both programs of the fuzz
-// target use it: the fuzzer, which has the module linked in, and the loader,
-// which loads and unloads the module as a shell does.
+// very object of the request from inside a call). It counts the catalogue
+// objects it receives in a call, so that a build that ran its course can be
+// checked for the whole catalogue. Both programs of the fuzz target use it:
+// the fuzzer, which has the module linked in, and the loader, which loads and
+// unloads the module as a shell does.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -87,15 +89,22 @@ public:
     void begin(const Plan& plan) {
         m_plan = plan;
         m_calls = 0;
-        m_threwError = m_threwInteger = false;
+        m_threwError = m_threwInteger = m_reentered = false;
+        m_objectsPut = 0;
     }
     bool threwError() const { return m_threwError; }
     bool threwInteger() const { return m_threwInteger; }
+    const Plan& plan() const { return m_plan; }
+    // Whether the shell called back into the module during this call.
+    bool reentered() const { return m_reentered; }
+    // The catalogue objects the shell received during this call.
+    int32_t objectsPut() const { return m_objectsPut; }
 
     // Every call on the shell's interfaces comes through here first.
     void enter() {
         const int32_t call = m_calls++;
-        if (call == m_plan.reenterAt && calculation) {
+        if (call == m_plan.reenterAt && calculation && m_plan.reenter != Plan::Reenter::None) {
+            m_reentered = true;
             switch (m_plan.reenter) {
                 case Plan::Reenter::None: break;
                 case Plan::Reenter::Build: calculation->buildCatalog(); break;
@@ -160,6 +169,7 @@ public:
         const CDDDefinition* definition = object.getcDefinition();
         if (!definition) finding("an object without a definition");
         m_objects[definition->getID()].reset(object.clone());
+        ++m_objectsPut;
         return true;
     }
     bool putTransactionRequestSet(const CDDTransactionRef&, const CDDDefinitionSet&) override {
@@ -209,6 +219,8 @@ private:
     int32_t m_calls = 0;
     bool m_threwError = false;
     bool m_threwInteger = false;
+    bool m_reentered = false;
+    int32_t m_objectsPut = 0;
     std::map<int32_t, std::unique_ptr<CDDObject>> m_objects;
 };
 

@@ -6,11 +6,20 @@
 // type or none, changing from one lookup to the next, failing commands, no
 // catalogue, runtime or sink, an exception from any one call, a build, an
 // exit or a request for the very object of the request from inside a
-// request.
+// request. About one input in five (last byte 0xC0 to 0xEF) also chooses,
+// for each call, one allocation to fail in it (AllocationFailure.h): the
+// module's own or the shell's while the module is at work.
 //
 // What must hold: no crash, no leak, no undefined behaviour (the sanitizers
-// see to it), and every exception that leaves the module is one the shell
-// threw during that call.
+// see to it); every exception that leaves the module is one the shell threw
+// during that call, or std::bad_alloc from a build, a request or an answer
+// of the information object during which an allocation was made to fail;
+// the exported functions, init, exit, isReady and the destructor throw
+// nothing, and GetAttributeCalculation and GetInformation answer null only
+// when an allocation failed; a build that the shell lets run its course,
+// with no allocation failing, hands the shell all 1546 objects, whatever
+// failed before it (a calculation object whose build failed is rebuilt at
+// the end of the run, and must give all of them again).
 //
 // About one input in sixteen is a module round instead (ModuleRound.h): the
 // module loaded, used, registered and unloaded by the loader, a shell
@@ -31,9 +40,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationFailure.h"
 #include "HostileShell.h"
 #include "ModuleRound.h"
 #include "shellapi/ModuleInterfaces.h"
@@ -80,46 +91,102 @@ std::unique_ptr<CDDObject> consumeObject(FuzzedDataProvider& input, const Hostil
     return object;
 }
 
-void askInformation(FuzzedDataProvider& input) {
-    const std::unique_ptr<CModuleInformationBase> info(GetInformation());
-    if (!info) finding("no information object");
+// The information object and its answers; GetInformation itself throws
+// nothing, and answers null only when an allocation failed.
+void askInformation(FuzzedDataProvider& input, const FailureWindow& window) {
+    CModuleInformationBase* made = nullptr;
+    try {
+        made = GetInformation();
+    } catch (...) {
+        finding("an exception left GetInformation");
+    }
+    const std::unique_ptr<CModuleInformationBase> info(made);
+    if (!info) {
+        if (!window.fired()) finding("no information object, with memory to be had");
+        return;
+    }
     fuzz::askInformation(*info, input, [](CStrPP* text) { delete text; });
 }
 
+// What the run knows of its calculation object between calls.
+struct RunState {
+    bool failures = false;  // the input chooses an allocation to fail in each call
+    bool hosted = false;    // the object is initialised with this shell (no exit since)
+    bool preparedFailed = false;  // an allocation failed in a call on the prepared object
+};
+
 // One top-level call on the module.
-void step(FuzzedDataProvider& input, HostileShell& shell) {
+void step(FuzzedDataProvider& input, HostileShell& shell, RunState& state) {
     CAttributeCalculationBase*& calc = shell.calculation;
     const int operation = input.ConsumeIntegralInRange<int>(0, 11);
     shell.begin(consumePlan(input));
     const int32_t context = input.ConsumeIntegral<int32_t>();
+    const long failure = state.failures ? consumeFailure(input) : 0;
+    const CAttributeCalculationBase* const target = calc;
+    // Builds, requests and the information object's answers may let out a
+    // std::bad_alloc when an allocation failed; nothing else may.
+    bool mayRunOut = false;
+    FailureWindow window;
     try {
         switch (operation) {
             case 0:
-                if (!calc) calc = GetAttributeCalculation();
+                if (!calc) {
+                    window.open(failure);
+                    calc = GetAttributeCalculation();
+                    window.close();
+                    if (!calc && !window.fired()) finding("no calculation object, with memory to be had");
+                    state.hosted = false;
+                }
                 break;
             case 1:
+                window.open(failure);
                 if (calc != shell.preparedCalculation) delete calc;
                 calc = nullptr;
+                state.hosted = false;
                 break;
             case 2:
-                if (calc) calc->init(input.ConsumeIntegralInRange<int>(0, 7) ? &shell : nullptr);
+                if (calc) {
+                    const bool withShell = input.ConsumeIntegralInRange<int>(0, 7) != 0;
+                    window.open(failure);
+                    calc->init(withShell ? &shell : nullptr);
+                    state.hosted = withShell;
+                }
                 break;
             case 3:
+                window.open(failure);
                 if (calc) calc->exit();
+                state.hosted = false;
                 break;
             case 4:
-                if (calc) calc->buildCatalog();
+                if (calc) {
+                    window.open(failure);
+                    mayRunOut = true;
+                    calc->buildCatalog();
+                    window.close();
+                    // A build the shell let run its course hands over the
+                    // whole catalogue, whatever failed before it.
+                    if (!window.fired() && state.hosted && !shell.plan().noCatalog && !shell.reentered() &&
+                        !shell.threwError() && !shell.threwInteger() && shell.objectsPut() != kItemCount) {
+                        std::fprintf(stderr, "the build handed over %d objects\n", shell.objectsPut());
+                        finding("a build did not hand over the whole catalogue");
+                    }
+                }
                 break;
             case 5:
+                window.open(failure);
                 if (calc) calc->isReady();
                 break;
             case 6:
-                askInformation(input);
+                window.open(failure);
+                mayRunOut = true;
+                askInformation(input, window);
                 break;
             case 7: {
                 const uint16_t* table = nullptr;
                 int32_t count = 0;
+                window.open(failure);
                 GetAttributeCalcDataCategory(&table, &count);
+                window.close();
                 if (count > 0 && table) (void)table[input.ConsumeIntegralInRange<int32_t>(0, count - 1)];
                 break;
             }
@@ -154,6 +221,8 @@ void step(FuzzedDataProvider& input, HostileShell& shell) {
                     s->request = nullptr;
                     s->requestObject = nullptr;
                 });
+                window.open(failure);
+                mayRunOut = true;
                 if (op) {
                     // An attribute request answers with the object it was given.
                     CDDObject* answer = (calc->*op)(context, passed);
@@ -168,9 +237,15 @@ void step(FuzzedDataProvider& input, HostileShell& shell) {
         if (!shell.threwError()) finding("a shell error the shell did not throw");
     } catch (int) {
         if (!shell.threwInteger()) finding("an integer that the shell did not throw left the module");
+    } catch (const std::bad_alloc&) {
+        if (!window.fired()) finding("a std::bad_alloc left the module, with memory to be had");
+        if (!mayRunOut) finding("a std::bad_alloc left a call that must not throw");
     } catch (...) {
         finding("an exception of the module's own left it");
     }
+    window.close();
+    if (shell.reentered()) state.hosted = false;  // the shell may have called exit
+    if (window.fired() && target && target == shell.preparedCalculation) state.preparedFailed = true;
 }
 
 // The loader (ModuleLoader.cpp), started at the first module round; it ends
@@ -258,6 +333,12 @@ void note(uint32_t outcome) {
     if (outcome & kCatalogKept) seen = seen + 8;
     if ((outcome & kRegistered) && (outcome & kRegisterFailed)) seen = seen + 9;
     if ((outcome & kUnregistered) && (outcome & kRegisterFailed)) seen = seen + 10;
+    if (outcome & kLoadFailed) seen = seen + 11;
+    if (outcome & kRanOut) seen = seen + 12;
+    if (outcome & kOutOfMemory) seen = seen + 13;
+    if (outcome & kPathUnknown) seen = seen + 14;
+    if (outcome & kTwoCopies) seen = seen + 15;
+    if ((outcome & kRanOut) && (outcome & kBuilt)) seen = seen + 16;
 }
 
 // A module round, run by the loader on the whole input. The round is read
@@ -265,8 +346,8 @@ void note(uint32_t outcome) {
 void moduleRound(const uint8_t* data, size_t size) {
     static Loader loader;
     FuzzedDataProvider input(data, size);
-    input.ConsumeIntegral<uint8_t>();  // the selector
-    (void)consumeRound(input);
+    const uint8_t selector = input.ConsumeIntegral<uint8_t>();
+    (void)consumeRound(input, selector);
     const RoundReply reply = loader.run(data, size);
     note(reply.outcome);
     if (reply.verdict != RoundReply::kPassed) {
@@ -283,13 +364,25 @@ struct Prepared {
     FuzzedDataProvider noInput{nullptr, 0};
     HostileShell shell{noInput};
     CAttributeCalculationBase* calculation = GetAttributeCalculation();
-    Prepared() {
+    Prepared() { build(); }
+    // Builds the catalogue into the prepared shell: after an allocation
+    // failed in a run on the object, so that the next run finds it whole,
+    // and as the check that a build after a failed one gives it all.
+    void build() {
         calculation->init(&shell);
         shell.begin(Plan{});
         calculation->buildCatalog();
         calculation->exit();
+        if (shell.objectsPut() != kItemCount) {
+            std::fprintf(stderr, "the build handed over %d objects\n", shell.objectsPut());
+            finding("a build did not hand over the whole catalogue");
+        }
     }
 };
+
+// The last byte of an input (not a module round) chooses whether each call
+// has an allocation made to fail in it: 0xC0 to 0xEF.
+bool withFailures(uint8_t selector) { return (selector & 0xC0) == 0xC0 && !isModuleRound(selector); }
 
 }  // namespace
 
@@ -300,19 +393,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         moduleRound(data, size);
         return 0;
     }
-    static const Prepared prepared;
+    static Prepared prepared;
     HostileShell shell(input);
     shell.prepared = &prepared.shell;
     shell.preparedCalculation = prepared.calculation;
+    RunState state;
+    state.failures = withFailures(selector);
     if (selector & 1) {
         shell.calculation = prepared.calculation;
         shell.calculation->init(&shell);
+        state.hosted = true;
     }
-    for (int steps = 0; steps < 64 && input.remaining_bytes() > 0; ++steps) step(input, shell);
+    for (int steps = 0; steps < 64 && input.remaining_bytes() > 0; ++steps) step(input, shell, state);
     if (shell.calculation == prepared.calculation)
         shell.calculation->exit();
     else
         delete shell.calculation;
     prepared.calculation->exit();
+    if (state.preparedFailed) prepared.build();
     return 0;
 }

@@ -13,10 +13,14 @@
 // the module just loaded, and a crash ends only the round. The registry is
 // a file in a temporary directory of the loader's, put into the round's
 // starting state at the start of every round, and removed with the
-// directory when the loader ends.
+// directory when the loader ends; the second copy of the module file lies
+// in the same directory. The loader has the counting allocator of the tests
+// as its operator new, and gives SQLite its memory through it, so that a
+// round can make any allocation of the module or of the registry fail.
 #include <dlfcn.h>
 #include <sanitizer/lsan_interface.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -24,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -31,9 +36,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "AllocationFailure.h"
 #include "HostileShell.h"
 #include "ModuleRound.h"
 #include "platform/registry.h"
@@ -64,81 +72,280 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// ---------------------------------------------------------------- SQLite's memory
+
+// SQLite allocates through operator new, with the size in front of each
+// block, so that the allocation a round makes fail may be one of SQLite's.
+bool g_sqliteRanOut = false;  // the failed allocation was SQLite's
+
+void* sqliteAllocate(int size) {
+    auto* block = static_cast<sqlite3_int64*>(::operator new(sizeof(sqlite3_int64) + static_cast<std::size_t>(size),
+                                                             std::nothrow));
+    if (!block) {
+        g_sqliteRanOut = true;
+        return nullptr;
+    }
+    block[0] = size;
+    return block + 1;
+}
+void sqliteFree(void* memory) {
+    if (memory) ::operator delete(static_cast<sqlite3_int64*>(memory) - 1);
+}
+int sqliteSize(void* memory) { return static_cast<int>(static_cast<sqlite3_int64*>(memory)[-1]); }
+void* sqliteReallocate(void* memory, int size) {
+    void* moved = sqliteAllocate(size);
+    if (!moved) return nullptr;
+    std::memcpy(moved, memory, static_cast<std::size_t>(std::min(size, sqliteSize(memory))));
+    sqliteFree(memory);
+    return moved;
+}
+int sqliteRoundUp(int size) { return (size + 7) & ~7; }
+int sqliteStart(void*) { return SQLITE_OK; }
+void sqliteEnd(void*) {}
+
+// Before SQLite's first use.
+bool routeSqliteMemory() {
+    static const sqlite3_mem_methods methods = {sqliteAllocate, sqliteFree,  sqliteReallocate, sqliteSize,
+                                                sqliteRoundUp,  sqliteStart, sqliteEnd,        nullptr};
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+}
+
+// ---------------------------------------------------------------- the module
+
 using GetAttributeCalculationFn = CAttributeCalculationBase* (*)();
 using GetInformationFn = CModuleInformationBase* (*)();
 using ServerFn = int32_t (*)();
 
-// The module, loaded once by the loader; each round's child unloads it.
+// A copy of the module, loaded with dlopen.
 struct Module {
+    std::string path;
     void* handle = nullptr;
     GetAttributeCalculationFn getAttributeCalculation = nullptr;
     GetInformationFn getInformation = nullptr;
     ServerFn registerServer = nullptr;
     ServerFn unregisterServer = nullptr;
 
-    // Empty when the module cannot be loaded or lacks an export.
-    explicit Module(const char* path) {
-        handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    explicit Module(std::string file) : path(std::move(file)) {}
+
+    // Loads the module file with RTLD_NOW and `flags` (and allocates nothing
+    // itself); resolve() then finds its exports.
+    void open(int flags) { handle = dlopen(path.c_str(), RTLD_NOW | flags); }
+    // Whether it is loaded and has all its exports; says why not.
+    bool resolve() {
         if (!handle) {
             std::fprintf(stderr, "module_fuzz_loader: %s\n", dlerror());
-            return;
+            return false;
         }
         getAttributeCalculation = reinterpret_cast<GetAttributeCalculationFn>(dlsym(handle, "GetAttributeCalculation"));
         getInformation = reinterpret_cast<GetInformationFn>(dlsym(handle, "GetInformation"));
         registerServer = reinterpret_cast<ServerFn>(dlsym(handle, "DllRegisterServer"));
         unregisterServer = reinterpret_cast<ServerFn>(dlsym(handle, "DllUnregisterServer"));
-        if (!getAttributeCalculation || !getInformation || !registerServer || !unregisterServer)
-            std::fprintf(stderr, "module_fuzz_loader: %s lacks an export\n", path);
-    }
-    Module(const Module&) = delete;
-    Module& operator=(const Module&) = delete;
-
-    bool usable() const {
-        return handle && getAttributeCalculation && getInformation && registerServer && unregisterServer;
+        if (getAttributeCalculation && getInformation && registerServer && unregisterServer) return true;
+        std::fprintf(stderr, "module_fuzz_loader: %s lacks an export\n", path.c_str());
+        return false;
     }
     void unload() {
         if (dlclose(handle) != 0) finding("dlclose failed");
         handle = nullptr;
     }
+    // Whether the process still has the module file loaded.
+    bool loaded() const {
+        void* again = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (!again) return false;
+        dlclose(again);
+        return true;
+    }
 };
 
 // ---------------------------------------------------------------- the registry
 
-const char* const kValueNames[] = {"DLLPATH", "Description", "TechnicalDescription", "BottomBarStyle",
-                                   "WriteNotAvailableVariablesToDevice"};
-
-std::vector<platform::RegistryKey> snapshot() {
-    try {
-        return platform::registrySnapshot();
-    } catch (const platform::RegistryError& error) {
-        std::fprintf(stderr, "module_fuzz_loader: %s\n", error.what());
-        finding("the registry cannot be read");
-    }
+// The registry file, and the files beside it that hold the registry states
+// a round can start from.
+fs::path registryFile() { return std::getenv("DTM_REGISTRY_FILE"); }
+fs::path stateFile(Round::Registry state) {
+    const char* suffix = state == Round::Registry::Registered ? ".registered"
+                         : state == Round::Registry::Damaged  ? ".damaged"
+                                                              : ".parent-keys";
+    return registryFile().string() + suffix;
 }
 
-enum class KeyState { None, Whole, Partial };
+// A key path as the registry file holds it for lookups: ASCII letters in
+// lower case.
+std::string folded(std::string path) {
+    for (char& c : path)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return path;
+}
 
-// Whether the registry holds the module's key, and with all its values.
-KeyState moduleKey(const std::vector<platform::RegistryKey>& keys, const std::string& path) {
-    for (const platform::RegistryKey& key : keys) {
-        if (key.path != path) continue;
-        if (key.values.size() != std::size(kValueNames)) return KeyState::Partial;
-        for (const char* name : kValueNames) {
-            bool found = false;
-            for (const platform::RegistryValue& value : key.values) found = found || value.name == name;
-            if (!found) return KeyState::Partial;
+const char* const kDtmKey = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15";
+const char* const kValueNames[] = {"dllpath", "description", "technicaldescription", "bottombarstyle",
+                                   "writenotavailablevariablestodevice"};
+
+// The registry file, read with SQLite itself rather than through the
+// registry layer, which refuses a damaged file. Null for a missing file.
+class RegistryFile {
+public:
+    RegistryFile() {
+        const fs::path file = registryFile();
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return;
+        if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "module_fuzz_loader: %s: %s\n", file.c_str(), sqlite3_errmsg(m_db));
+            finding("the registry cannot be read");
         }
-        return KeyState::Whole;
+        sqlite3_busy_timeout(m_db, 30000);
     }
-    return KeyState::None;
+    RegistryFile(const RegistryFile&) = delete;
+    RegistryFile& operator=(const RegistryFile&) = delete;
+    ~RegistryFile() { sqlite3_close(m_db); }
+
+    // Runs `sql` with `bound` bound to ?1 (when given; a blob, or text),
+    // `row` on each row.
+    template <class Row>
+    void query(const char* sql, const std::string* bound, Row row, bool text = false) {
+        if (!m_db) return;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK) failed();
+        if (bound && text)
+            sqlite3_bind_text64(statement, 1, bound->data(), bound->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        else if (bound)
+            sqlite3_bind_blob64(statement, 1, bound->data(), bound->size(), SQLITE_TRANSIENT);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) row(statement);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE) failed();
+    }
+    // Whether the file has the table (a file without rows may have none).
+    bool hasTable(const std::string& name) {
+        bool found = false;
+        query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", &name,
+              [&found](sqlite3_stmt*) { found = true; }, true);
+        return found;
+    }
+    static std::string column(sqlite3_stmt* statement, int i) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, i))) : std::string();
+    }
+
+private:
+    [[noreturn]] void failed() {
+        std::fprintf(stderr, "module_fuzz_loader: %s\n", sqlite3_errmsg(m_db));
+        finding("the registry cannot be read");
+    }
+    sqlite3* m_db = nullptr;
+};
+
+// Every row of every table of the registry file, sorted: two states are the
+// same when these are. A missing file and one without rows are the same
+// empty registry.
+std::string registryRows() {
+    RegistryFile file;
+    std::vector<std::string> tables;
+    file.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", nullptr,
+               [&](sqlite3_stmt* s) { tables.push_back(RegistryFile::column(s, 0)); });
+    std::vector<std::string> rows;
+    for (const std::string& table : tables) {
+        const std::string sql = "SELECT * FROM \"" + table + "\"";
+        file.query(sql.c_str(), nullptr, [&](sqlite3_stmt* s) {
+            std::string row = table;
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                row += i == 0 ? ": " : " | ";
+                row += std::to_string(sqlite3_column_type(s, i)) + " " + RegistryFile::column(s, i);
+            }
+            rows.push_back(std::move(row));
+        });
+    }
+    std::sort(rows.begin(), rows.end());
+    std::string text;
+    for (const std::string& row : rows) text += row + '\n';
+    return text;
+}
+
+// The module's key in the registry file.
+struct ModuleKey {
+    enum State { None, Whole, Partial };
+    State state = None;
+    std::string dllPath;  // the DLLPATH value, without the terminating nul
+};
+
+ModuleKey moduleKey(const std::string& path) {
+    const std::string key = folded(path);
+    RegistryFile file;
+    bool found = false;
+    if (file.hasTable("registry_key"))
+        file.query("SELECT 1 FROM registry_key WHERE folded = ?1", &key, [&](sqlite3_stmt*) { found = true; });
+    std::vector<std::string> names;
+    ModuleKey result;
+    if (file.hasTable("registry_value"))
+        file.query("SELECT folded, data FROM registry_value WHERE key = ?1", &key, [&](sqlite3_stmt* s) {
+            names.push_back(RegistryFile::column(s, 0));
+            if (names.back() == "dllpath") result.dllPath = RegistryFile::column(s, 1);
+        });
+    while (!result.dllPath.empty() && result.dllPath.back() == '\0') result.dllPath.pop_back();
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected(std::begin(kValueNames), std::end(kValueNames));
+    std::sort(expected.begin(), expected.end());
+    if (!found && names.empty())
+        result.state = ModuleKey::None;
+    else
+        result.state = found && names == expected ? ModuleKey::Whole : ModuleKey::Partial;
+    return result;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && fs::equivalent(a, b, ec) && !ec;
+}
+
+// ---------------------------------------------------------------- the round
+
+// A copy of the module in use in a round, with its calculation object.
+struct Session {
+    explicit Session(Module& loaded) : module(&loaded) {}
+    Module* module;
+    std::string keyPath;      // the module's key below HKEY_LOCAL_MACHINE
+    bool pathKnown = true;    // the module answers its path
+    CAttributeCalculationBase* calculation = nullptr;
+    bool hosted = false;      // the calculation object is initialised with the shell (no exit since)
+    const void* base = nullptr;  // where the module was, for the frames of a leak report
+};
+
+// Learns what the module calls itself and where it says it is (the copy
+// loaded with a failed allocation may have failed to learn its path), and
+// creates a calculation object.
+void startSession(Session& session, bool loadFailed, uint32_t& outcome) {
+    Module& module = *session.module;
+    if (Dl_info info{}; dladdr(reinterpret_cast<void*>(module.getAttributeCalculation), &info) != 0)
+        session.base = info.dli_fbase;
+    const std::unique_ptr<CModuleInformationBase> information(module.getInformation());
+    if (!information) finding("no information object");
+    const std::unique_ptr<CStrPP> name(information->getDeviceTypeName());
+    if (!name) finding("no device type name");
+    session.keyPath = std::string(kDtmKey) + "\\" + name->str();
+    const std::unique_ptr<CStrPP> path(information->getModulePath());
+    if (!path || path->str().empty()) {
+        if (!loadFailed) finding("the module answered its path with empty text");
+        session.pathKnown = false;
+        outcome |= kPathUnknown;
+    } else if (!sameFile(path->str(), module.path)) {
+        std::fprintf(stderr, "module_fuzz_loader: the module at %s answered its path with %s\n", module.path.c_str(),
+                     path->str().c_str());
+        finding("the module answered another path than its own");
+    }
+    session.calculation = module.getAttributeCalculation();
+    if (!session.calculation) finding("no calculation object");
 }
 
 // Calls a registration export, with the size of the files it writes limited
-// when the step says so (a write past the limit fails: SIGXFSZ is ignored),
-// and checks what it left in the registry.
-void callServer(ServerFn server, bool registering, const RoundStep& step, const std::string& keyPath,
-                uint32_t& outcome) {
-    const std::string before = platform::registryText(snapshot());
+// when the step says so (a write past the limit fails: SIGXFSZ is ignored)
+// and the step's allocation made to fail, and checks what it answered and
+// what it left in the registry.
+void callServer(const Session& session, bool registering, const RoundStep& step, bool damaged, uint32_t& outcome) {
+    const ServerFn server = registering ? session.module->registerServer : session.module->unregisterServer;
+    const std::string before = registryRows();
     rlimit saved{};
     if (step.fileSizeLimit) {
         getrlimit(RLIMIT_FSIZE, &saved);
@@ -146,28 +353,55 @@ void callServer(ServerFn server, bool registering, const RoundStep& step, const 
         limited.rlim_cur = *step.fileSizeLimit;
         if (setrlimit(RLIMIT_FSIZE, &limited) != 0) finding("setrlimit failed");
     }
-    const int32_t rc = server();
+    g_sqliteRanOut = false;
+    int32_t rc = 0;
+    FailureWindow window(step.failure);
+    try {
+        rc = server();
+    } catch (...) {
+        window.close();
+        finding(registering ? "an exception left DllRegisterServer" : "an exception left DllUnregisterServer");
+    }
+    window.close();
     if (step.fileSizeLimit && setrlimit(RLIMIT_FSIZE, &saved) != 0) finding("setrlimit failed");
-    const std::vector<platform::RegistryKey> after = snapshot();
-    const KeyState state = moduleKey(after, keyPath);
-    if (state == KeyState::Partial)
+    const std::string after = registryRows();
+    const ModuleKey key = moduleKey(session.keyPath);
+    if (key.state == ModuleKey::Partial)
         finding(registering ? "registration left the module's key without all its values"
                             : "unregistration left the module's key without all its values");
     if (rc == 0) {
         outcome |= registering ? kRegistered : kUnregistered;
-        if (registering && state != KeyState::Whole) finding("registration succeeded without the module's key");
-        if (!registering && state != KeyState::None) finding("unregistration succeeded and left the module's key");
-    } else if (rc == platform::SELFREG_E_CLASS) {
-        outcome |= registering ? kRegisterFailed : kUnregisterFailed;
-        if (platform::registryText(after) != before)
-            finding(registering ? "a failed registration changed the registry"
-                                : "a failed unregistration changed the registry");
-    } else {
-        finding("a registration export answered neither 0 nor SELFREG_E_CLASS");
+        if (registering && key.state != ModuleKey::Whole) finding("registration answered 0 without the module's key");
+        if (registering && !sameFile(key.dllPath, session.module->path)) {
+            std::fprintf(stderr, "module_fuzz_loader: DLLPATH \"%s\" for %s\n", key.dllPath.c_str(),
+                         session.module->path.c_str());
+            finding("registration answered 0 and its DLLPATH does not name the module");
+        }
+        if (!registering && key.state != ModuleKey::None) finding("unregistration answered 0 and left the module's key");
+        return;
     }
+    if (rc == platform::E_OUTOFMEMORY) {
+        outcome |= kOutOfMemory;
+        if (!window.fired())
+            finding(registering ? "registration answered E_OUTOFMEMORY with memory to be had"
+                                : "unregistration answered E_OUTOFMEMORY with memory to be had");
+    } else if (rc == platform::SELFREG_E_CLASS) {
+        // Memory was all that failed: the registry is whole, the disk is
+        // not full, the module knows its path, and the allocation was not
+        // SQLite's (whose failures the registry may report as it likes).
+        if (window.fired() && !g_sqliteRanOut && !damaged && !step.fileSizeLimit && session.pathKnown)
+            finding(registering ? "registration ran out of memory and answered SELFREG_E_CLASS"
+                                : "unregistration ran out of memory and answered SELFREG_E_CLASS");
+    } else {
+        std::fprintf(stderr, "module_fuzz_loader: the answer was 0x%08X\n", static_cast<unsigned>(rc));
+        finding(registering ? "registration answered neither 0, SELFREG_E_CLASS nor E_OUTOFMEMORY"
+                            : "unregistration answered neither 0, SELFREG_E_CLASS nor E_OUTOFMEMORY");
+    }
+    outcome |= registering ? kRegisterFailed : kUnregisterFailed;
+    if (after != before)
+        finding(registering ? "a failed registration changed the registry"
+                            : "a failed unregistration changed the registry");
 }
-
-// ---------------------------------------------------------------- the round
 
 // The object of a request step, made by the shell: of the class the step
 // chooses, or of the id's own class (a variable for an id the shell does
@@ -184,105 +418,190 @@ std::unique_ptr<CDDObject> requestObject(const RoundStep& step, const HostileShe
     return std::make_unique<CDDVariable>(definition);
 }
 
-// Runs one round in this process (the child) and unloads the module; returns
-// the round's outcome.
-uint32_t runRound(Module& module, const char* modulePath, const uint8_t* data, std::size_t size) {
-    FuzzedDataProvider input(data, size);
-    input.ConsumeIntegral<uint8_t>();  // the selector
-    const Round round = consumeRound(input);
-    uint32_t outcome = 0;
-
-    // What the shell keeps past the unload: the objects it had filled, the
-    // information object's texts, and the catalogue's copies (in the shell).
+// What the shell keeps past the unload: the objects it had filled and the
+// information object's texts (the catalogue's copies are in the shell).
+struct Kept {
     std::vector<std::unique_ptr<CDDObject>> filled;
     std::vector<std::unique_ptr<CStrPP>> texts;
-    HostileShell shell(input);
-    const void* base = nullptr;  // where the module was, for the frames of a leak report
-    {
-        if (Dl_info info{}; dladdr(reinterpret_cast<void*>(module.getAttributeCalculation), &info) != 0)
-            base = info.dli_fbase;
-        std::string keyPath = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15\\";
-        {
-            const std::unique_ptr<CModuleInformationBase> information(module.getInformation());
-            if (!information) finding("no information object");
-            const std::unique_ptr<CStrPP> name(information->getDeviceTypeName());
-            if (!name) finding("no device type name");
-            keyPath += name->str();
-        }
-        CAttributeCalculationBase*& calculation = shell.calculation;
-        calculation = module.getAttributeCalculation();
-        if (!calculation) finding("no calculation object");
-        for (const RoundStep& step : round.steps) {
-            shell.begin(Plan{});
-            try {
-                switch (step.kind) {
-                    case RoundStep::Kind::Init: calculation->init(step.withShell ? &shell : nullptr); break;
-                    case RoundStep::Kind::Exit: calculation->exit(); break;
-                    case RoundStep::Kind::Build:
-                        calculation->buildCatalog();
-                        outcome |= kBuilt;
-                        break;
-                    case RoundStep::Kind::Request: {
-                        std::unique_ptr<CDDObject> object = requestObject(step, shell);
-                        CDDObject* answer = (calculation->*kAttributeOperations[step.operation])(step.context,
-                                                                                                 object.get());
-                        if (answer != object.get()) finding("an attribute request answered with another object");
-                        if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get());
-                            variable && variable->getTypeInfo())
-                            outcome |= kTypeFilled;
-                        filled.push_back(std::move(object));
-                        break;
-                    }
-                    case RoundStep::Kind::Information: {
-                        const std::unique_ptr<CModuleInformationBase> information(module.getInformation());
-                        if (!information) finding("no information object");
-                        askInformation(*information, input, [&texts](CStrPP* text) {
-                            if (text) texts.emplace_back(text);
-                        });
-                        break;
-                    }
-                    case RoundStep::Kind::Register:
-                        callServer(module.registerServer, true, step, keyPath, outcome);
-                        break;
-                    case RoundStep::Kind::Unregister:
-                        callServer(module.unregisterServer, false, step, keyPath, outcome);
-                        break;
-                    case RoundStep::Kind::Renew:
-                        if (step.exitFirst) calculation->exit();
-                        delete calculation;
-                        calculation = module.getAttributeCalculation();
-                        if (!calculation) finding("no calculation object");
-                        break;
+};
+
+// One step of a round on one copy of the module.
+void runStep(Session& session, const RoundStep& step, HostileShell& shell, FuzzedDataProvider& input, Kept& kept,
+             bool damaged, uint32_t& outcome) {
+    CAttributeCalculationBase*& calculation = session.calculation;
+    shell.calculation = calculation;
+    shell.begin(Plan{});
+    // Builds, requests and the information object's answers may let out a
+    // std::bad_alloc when an allocation failed; nothing else may.
+    bool mayRunOut = false;
+    FailureWindow window;
+    try {
+        switch (step.kind) {
+            case RoundStep::Kind::Init:
+                if (!calculation) break;
+                window.open(step.failure);
+                calculation->init(step.withShell ? &shell : nullptr);
+                session.hosted = step.withShell;
+                break;
+            case RoundStep::Kind::Exit:
+                if (!calculation) break;
+                window.open(step.failure);
+                calculation->exit();
+                session.hosted = false;
+                break;
+            case RoundStep::Kind::Build:
+                if (!calculation) break;
+                window.open(step.failure);
+                mayRunOut = true;
+                calculation->buildCatalog();
+                window.close();
+                outcome |= kBuilt;
+                if (!window.fired() && session.hosted && shell.objectsPut() != kItemCount) {
+                    std::fprintf(stderr, "module_fuzz_loader: the build handed over %d objects\n", shell.objectsPut());
+                    finding("a build did not hand over the whole catalogue");
                 }
-            } catch (...) {
-                finding("an exception left the module");  // this shell throws none
+                break;
+            case RoundStep::Kind::Request: {
+                if (!calculation) break;
+                std::unique_ptr<CDDObject> object = requestObject(step, shell);
+                window.open(step.failure);
+                mayRunOut = true;
+                CDDObject* answer = (calculation->*kAttributeOperations[step.operation])(step.context, object.get());
+                window.close();
+                if (answer != object.get()) finding("an attribute request answered with another object");
+                if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get());
+                    variable && variable->getTypeInfo())
+                    outcome |= kTypeFilled;
+                kept.filled.push_back(std::move(object));
+                break;
             }
+            case RoundStep::Kind::Information: {
+                window.open(step.failure);
+                CModuleInformationBase* made = nullptr;
+                try {
+                    made = session.module->getInformation();
+                } catch (...) {
+                    finding("an exception left GetInformation");
+                }
+                const std::unique_ptr<CModuleInformationBase> information(made);
+                if (!information) {
+                    if (!window.fired()) finding("no information object, with memory to be had");
+                    break;
+                }
+                mayRunOut = true;
+                askInformation(*information, input, [&kept](CStrPP* text) {
+                    std::unique_ptr<CStrPP> owned(text);
+                    if (owned) kept.texts.push_back(std::move(owned));
+                });
+                break;
+            }
+            case RoundStep::Kind::Register: callServer(session, true, step, damaged, outcome); break;
+            case RoundStep::Kind::Unregister: callServer(session, false, step, damaged, outcome); break;
+            case RoundStep::Kind::Renew:
+                window.open(step.failure);
+                if (calculation) {
+                    if (step.exitFirst) calculation->exit();
+                    delete calculation;
+                    calculation = nullptr;
+                }
+                session.hosted = false;
+                try {
+                    calculation = session.module->getAttributeCalculation();
+                } catch (...) {
+                    finding("an exception left GetAttributeCalculation");
+                }
+                window.close();
+                if (!calculation && !window.fired()) finding("no calculation object, with memory to be had");
+                break;
         }
-        if (round.exitFirst) calculation->exit();
-        delete calculation;
-        calculation = nullptr;
-        module.unload();
+    } catch (const std::bad_alloc&) {
+        if (!window.fired()) finding("a std::bad_alloc left the module, with memory to be had");
+        if (!mayRunOut) finding("a std::bad_alloc left a call that must not throw");
+        outcome |= kRanOut;
+    } catch (...) {
+        finding("an exception left the module");  // this shell throws none
     }
-    // Unloaded: the loader no longer knows the module.
-    if (void* again = dlopen(modulePath, RTLD_NOW | RTLD_NOLOAD)) {
-        dlclose(again);
-        finding("the module stayed loaded after dlclose");
+}
+
+// Runs one round in this process (the child) and unloads the module; returns
+// the round's outcome. `loaded` is the module as the loader loaded it,
+// `copyPath` the second copy of its file.
+uint32_t runRound(Module& loaded, const std::string& copyPath, const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const uint8_t selector = input.ConsumeIntegral<uint8_t>();
+    const Round round = consumeRound(input, selector);
+    uint32_t outcome = 0;
+
+    Kept kept;
+    HostileShell shell(input);
+    Module again(loaded.path);
+    Module copy(copyPath);
+    std::vector<Session> sessions;
+    sessions.reserve(2);
+    {
+        // The module as loaded, or loaded anew, with the load's allocation
+        // made to fail.
+        Module* first = &loaded;
+        bool loadFailed = false;
+        if (round.load != Round::Load::Kept || round.loadFailure != 0) {
+            loaded.unload();
+            if (loaded.loaded()) finding("the module stayed loaded after dlclose");
+            const bool global = round.load == Round::Load::Global || round.load == Round::Load::GlobalTwice;
+            FailureWindow window(round.loadFailure);
+            again.open(global ? RTLD_GLOBAL : RTLD_LOCAL);
+            window.close();
+            loadFailed = window.fired();
+            if (loadFailed) outcome |= kLoadFailed;
+            if (!again.resolve())
+                finding(loadFailed ? "the module did not load when an allocation failed" : "the module did not load");
+            first = &again;
+        }
+        sessions.emplace_back(*first);
+        startSession(sessions.back(), loadFailed, outcome);
+        if (round.load == Round::Load::GlobalTwice) {
+            copy.open(RTLD_GLOBAL);
+            if (!copy.resolve()) finding("the second copy of the module did not load");
+            sessions.emplace_back(copy);
+            startSession(sessions.back(), false, outcome);
+            outcome |= kTwoCopies;
+        }
+
+        for (const RoundStep& step : round.steps)
+            runStep(sessions[step.second && sessions.size() > 1 ? 1 : 0], step, shell, input, kept,
+                    round.registry == Round::Registry::Damaged, outcome);
+
+        for (Session& session : sessions) {
+            if (!session.calculation) continue;
+            if (round.exitFirst) session.calculation->exit();
+            delete session.calculation;
+            session.calculation = nullptr;
+        }
+        shell.calculation = nullptr;
+        // Each copy goes with its own dlclose: the first while the second
+        // is still loaded.
+        for (Session& session : sessions) {
+            session.module->unload();
+            if (session.module->loaded())
+                finding(&session == &sessions.front() && sessions.size() > 1
+                            ? "the first copy of the module stayed loaded after its dlclose"
+                            : "the module stayed loaded after dlclose");
+        }
     }
 
     // Everything the shell kept can be copied and deleted.
     std::map<int32_t, std::unique_ptr<CDDObject>> catalog = shell.takeObjects();
-    if (!texts.empty()) outcome |= kTextsKept;
+    if (!kept.texts.empty()) outcome |= kTextsKept;
     if (!catalog.empty()) outcome |= kCatalogKept;
-    for (std::unique_ptr<CDDObject>& object : filled) {
-        const std::unique_ptr<CDDObject> copy(object->clone());
+    for (std::unique_ptr<CDDObject>& object : kept.filled) {
+        const std::unique_ptr<CDDObject> clone(object->clone());
         object.reset();
     }
-    for (std::unique_ptr<CStrPP>& text : texts) {
-        const CStrPP copy = *text;
+    for (std::unique_ptr<CStrPP>& text : kept.texts) {
+        const CStrPP clone = *text;
         text.reset();
     }
     for (auto& entry : catalog) {
-        const std::unique_ptr<CDDObject> copy(entry.second->clone());
+        const std::unique_ptr<CDDObject> clone(entry.second->clone());
         entry.second.reset();
     }
 
@@ -290,17 +609,31 @@ uint32_t runRound(Module& module, const char* modulePath, const uint8_t* data, s
     // module's frames: it is gone. They are "<unknown module>", at their
     // offset from the address below in the module file.)
     if (__lsan_do_recoverable_leak_check() != 0) {
-        std::fprintf(stderr, "module_fuzz_loader: the module was loaded at %p\n", base);
+        for (const Session& session : sessions)
+            std::fprintf(stderr, "module_fuzz_loader: %s was loaded at %p\n", session.module->path.c_str(),
+                         session.base);
         finding("memory leaked past the unload of the module");
     }
     return outcome;
 }
 
-// The registry file, and the files beside it that hold the registry states
-// a round can start from.
-fs::path registryFile() { return std::getenv("DTM_REGISTRY_FILE"); }
-fs::path stateFile(Round::Registry state) {
-    return registryFile().string() + (state == Round::Registry::Registered ? ".registered" : ".parent-keys");
+// The damaged registry: the registered one without the module's parent key
+// E15 (the file's layout lets a key outlive its parent), made with SQLite.
+bool damage(const fs::path& file) {
+    sqlite3* db = nullptr;
+    bool done = false;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const std::string key = folded(kDtmKey);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "DELETE FROM registry_key WHERE folded = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_blob64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT);
+            done = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+        }
+        sqlite3_finalize(statement);
+    }
+    if (!done) std::fprintf(stderr, "module_fuzz_loader: cannot damage %s: %s\n", file.c_str(), sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return done;
 }
 
 // Makes the registry states that rounds start from, with the module's own
@@ -312,7 +645,10 @@ bool prepareRegistryStates(const Module& module) {
         std::error_code ec;
         if (module.registerServer() != 0) _exit(1);
         fs::copy_file(registry, stateFile(Round::Registry::Registered), ec);
-        if (ec || module.unregisterServer() != 0) _exit(1);
+        if (ec) _exit(1);
+        fs::copy_file(registry, stateFile(Round::Registry::Damaged), ec);
+        if (ec || !damage(stateFile(Round::Registry::Damaged))) _exit(1);
+        if (module.unregisterServer() != 0) _exit(1);
         fs::copy_file(registry, stateFile(Round::Registry::ParentKeys), ec);
         if (ec) _exit(1);
         fs::remove(registry, ec);
@@ -325,8 +661,8 @@ bool prepareRegistryStates(const Module& module) {
 // Puts the registry into the state the round starts from.
 void startRegistry(const std::vector<uint8_t>& data) {
     FuzzedDataProvider input(data.data(), data.size());
-    input.ConsumeIntegral<uint8_t>();  // the selector
-    const Round::Registry state = consumeRound(input).registry;
+    const uint8_t selector = input.ConsumeIntegral<uint8_t>();
+    const Round::Registry state = consumeRound(input, selector).registry;
     const fs::path registry = registryFile();
     std::error_code ec;
     fs::remove(registry, ec);
@@ -336,7 +672,7 @@ void startRegistry(const std::vector<uint8_t>& data) {
 }
 
 // Runs a round in a child process and tells what came of it.
-RoundReply roundInChild(Module& module, const char* modulePath, const std::vector<uint8_t>& data, int channel) {
+RoundReply roundInChild(Module& module, const std::string& copyPath, const std::vector<uint8_t>& data, int channel) {
     *g_result = RoundReply{};
     const pid_t pid = fork();
     if (pid < 0) {
@@ -350,7 +686,7 @@ RoundReply roundInChild(Module& module, const char* modulePath, const std::vecto
         signal(SIGXFSZ, SIG_IGN);  // a write past a file-size limit fails instead
         alarm(60);                 // a round that hangs ends as a crash
         startRegistry(data);
-        g_result->outcome = runRound(module, modulePath, data.data(), data.size());
+        g_result->outcome = runRound(module, copyPath, data.data(), data.size());
         _exit(0);
     }
     int status = 0;
@@ -407,9 +743,14 @@ int main(int argc, char** argv) {
     }
     const char* modulePath = argv[1];
     const int channel = std::atoi(argv[2]);
+    if (!routeSqliteMemory()) {
+        std::fprintf(stderr, "module_fuzz_loader: SQLite refuses the allocator\n");
+        return 1;
+    }
 
     Module module(modulePath);
-    if (!module.usable()) return 1;
+    module.open(RTLD_LOCAL);
+    if (!module.resolve()) return 1;
     // LeakSanitizer's first check sets itself up, which takes long; every
     // child inherits what this one did.
     if (__lsan_do_recoverable_leak_check() != 0) return 1;
@@ -422,17 +763,31 @@ int main(int argc, char** argv) {
         return 1;
     }
     const fs::path directory = pattern;
+    const auto cleanUp = [&directory] {
+        std::error_code ec;
+        fs::remove_all(directory, ec);
+    };
     setenv("DTM_REGISTRY_FILE", (directory / "registry").c_str(), 1);
     if (!prepareRegistryStates(module)) {
         std::fprintf(stderr, "module_fuzz_loader: cannot register the module in %s\n", directory.c_str());
-        std::error_code ec;
-        fs::remove_all(directory, ec);
+        cleanUp();
+        return 1;
+    }
+    // The second copy of the module file, under the same name in a folder
+    // of its own.
+    const fs::path copyPath = directory / "copy" / fs::path(modulePath).filename();
+    std::error_code ec;
+    fs::create_directories(copyPath.parent_path(), ec);
+    if (ec || !fs::copy_file(modulePath, copyPath, ec)) {
+        std::fprintf(stderr, "module_fuzz_loader: cannot copy the module to %s\n", copyPath.c_str());
+        cleanUp();
         return 1;
     }
 
     void* shared = mmap(nullptr, sizeof(RoundReply), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::fprintf(stderr, "module_fuzz_loader: mmap failed: %s\n", std::strerror(errno));
+        cleanUp();
         return 1;
     }
     g_result = static_cast<RoundReply*>(shared);
@@ -441,12 +796,11 @@ int main(int argc, char** argv) {
     for (uint32_t size = 0; readAll(channel, &size, sizeof size);) {
         data.resize(size);
         if (!readAll(channel, data.data(), size)) break;
-        const RoundReply reply = roundInChild(module, modulePath, data, channel);
+        const RoundReply reply = roundInChild(module, copyPath.string(), data, channel);
         if (!writeAll(channel, &reply, sizeof reply)) break;
     }
     munmap(shared, sizeof(RoundReply));
     g_result = nullptr;
-    std::error_code ec;
-    fs::remove_all(directory, ec);
+    cleanUp();
     return 0;
 }

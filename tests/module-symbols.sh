@@ -5,7 +5,8 @@
 # class (the object-model library does, so objects outlive the module), and
 # its dynamic symbol table defines exactly its five functions (a shell that
 # loads modules with RTLD_GLOBAL would bind another module's uses of anything
-# more to this one, which then stays loaded).
+# more to this one, which then stays loaded), to which its own references to
+# its exports are bound.
 #   module-symbols.sh MODULE OBJECT_MODEL_LIBRARY
 set -euo pipefail
 module=$1
@@ -45,6 +46,11 @@ expected=$(printf '%s FUNC GLOBAL DEFAULT\n' DllRegisterServer DllUnregisterServ
 if [[ $exports != "$expected" ]]; then
   echo "$module should define exactly its five functions in its dynamic symbol table; it defines:"
   echo "$exports" | c++filt
+  status=1
+fi
+# Its own references to them bind to itself, not to a copy loaded before it.
+if ! readelf -d "$module" | grep -Eq '\(SYMBOLIC\)|FLAGS.*SYMBOLIC'; then
+  echo "$module is not linked with -Bsymbolic: its references to its own exports may bind to another copy"
   status=1
 fi
 exit $status
