@@ -364,8 +364,10 @@ int registrationFailed(bool registering, int32_t result, bool asJson) {
     if (problem.empty())
         message += std::string("its key could not be ") + (registering ? "written to" : "deleted from") +
                    " the registry file " + file;
-    else
+    else if (problem.find(file) == std::string::npos)
         message += "the registry file " + file + ": " + problem;  // why it cannot be used
+    else
+        message += problem;  // names the file itself
     std::cerr << "ddshell: " << escapeText(message) << "\n";
     if (asJson) emit(json{{"file", file}, {"result", result}, {"error", message}}, true);
     return 1;

@@ -38,8 +38,14 @@ std::string executableFileName() {
   }
 }
 
-// The current directory as the kernel gives it (absolute and normal); empty
-// if it cannot be learnt (removed, or out of reach).
+// A name the loader recorded, absolute and normal.
+std::string makeAbsolute(const char* name) {
+  const std::string_view text(name);
+  return normalFileName(text, text.empty() || text.front() == '/' ? std::string() : currentDirectory());
+}
+
+}  // namespace
+
 std::string currentDirectory() {
   std::string buffer(256, '\0');
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -49,14 +55,6 @@ std::string currentDirectory() {
   buffer.resize(std::strlen(buffer.data()));
   return buffer;
 }
-
-// A name the loader recorded, absolute and normal.
-std::string makeAbsolute(const char* name) {
-  const std::string_view text(name);
-  return normalFileName(text, text.empty() || text.front() == '/' ? std::string() : currentDirectory());
-}
-
-}  // namespace
 
 std::string normalFileName(std::string_view name, std::string_view directory) {
   if (name.empty()) return {};

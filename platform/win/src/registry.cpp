@@ -20,6 +20,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/files.h"
+
 namespace platform {
 
 // An open key: the path below HKEY_LOCAL_MACHINE as stored ("" for the root)
@@ -147,19 +149,6 @@ std::string homeDirectory() {
   }
 }
 
-// The current folder; empty when it cannot be found (it was removed, say).
-std::string currentFolder() {
-  std::string buffer(256, '\0');
-  while (true) {
-    if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
-      buffer.resize(std::strlen(buffer.c_str()));
-      return buffer;
-    }
-    if (errno != ERANGE) return {};
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 // The registry file (see registryFilePath()); empty when there is none, with
 // the reason in `why` if given.
 std::string locateFile(std::string* why) {
@@ -167,7 +156,7 @@ std::string locateFile(std::string* why) {
     if (file[0] == '/') return file;
     // A name, never a URI or one of SQLite's special names: in the current
     // folder, as it stands (links are not resolved).
-    std::string folder = currentFolder();
+    std::string folder = currentDirectory();
     if (folder.empty()) {
       if (why != nullptr) {
         *why = std::string("no registry file: DTM_REGISTRY_FILE names the relative file ") + file +

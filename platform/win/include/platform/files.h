@@ -16,6 +16,11 @@ namespace platform {
 // learnt. Runs in a module's start-up: throws nothing but std::bad_alloc.
 std::string moduleFileName(const void* addressInModule);
 
+// The current directory as the kernel gives it (absolute and normal); empty
+// if it cannot be learnt (removed, or out of reach). Throws nothing but
+// std::bad_alloc.
+std::string currentDirectory();
+
 // `name` made absolute against `directory` and lexically normal: no "." or
 // ".." components, no repeated separators and none at the end ("/" alone
 // stays). ".." takes out the component before it, without looking at the
