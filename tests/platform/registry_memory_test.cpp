@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "../alloc/FailingAllocator.h"
+#include "RegistryCalls.h"
 #include "platform/registry.h"
 
 namespace {
@@ -23,59 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 
-const char* const kParent = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15";
-const char* const kDeviceType = "Sondrel S / XRB41 / PA / V4.00.xx";
-const char* const kModuleKey = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15\\Sondrel S / XRB41 / PA / V4.00.xx";
-
-LONG setText(HKEY key, const char* name, const char* text) {
-  return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const unsigned char*>(text),
-                        static_cast<DWORD>(std::strlen(text) + 1));
-}
-
-LONG setNumber(HKEY key, const char* name, DWORD value) {
-  unsigned char bytes[4];
-  std::memcpy(bytes, &value, 4);
-  return RegSetValueExA(key, name, 0, REG_DWORD, bytes, 4);
-}
-
-// The module's registration, call for call: its result.
-LONG registration() {
-  RegistryTransaction scope;
-  HKEY machine = nullptr;
-  LONG rc = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
-  if (rc != ERROR_SUCCESS) return rc;
-  HKEY key = nullptr;
-  rc = RegCreateKeyExA(machine, kModuleKey, 0, nullptr,
-                       REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
-  if (rc == ERROR_SUCCESS) {
-    const LONG results[] = {setText(key, "DLLPATH", "/opt/dtm/ZVX11_154D_2801.so"),
-                            setText(key, "Description", "Level (Hydrostatic)"),
-                            setText(key, "TechnicalDescription", "1:17;5455,40,1"), setNumber(key, "BottomBarStyle", 1),
-                            setNumber(key, "WriteNotAvailableVariablesToDevice", 1)};
-    for (const LONG result : results) {
-      if (rc == ERROR_SUCCESS) rc = result;
-    }
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-  }
-  EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
-  return rc == ERROR_SUCCESS ? scope.commit() : rc;
-}
-
-// The module's unregistration, call for call.
-LONG unregistration() {
-  RegistryTransaction scope;
-  HKEY machine = nullptr;
-  LONG rc = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
-  if (rc != ERROR_SUCCESS) return rc;
-  HKEY parent = nullptr;
-  rc = RegOpenKeyExA(machine, kParent, 0, KEY_WRITE, &parent);
-  if (rc == ERROR_SUCCESS) {
-    rc = RegDeleteKeyA(parent, kDeviceType);
-    EXPECT_EQ(RegCloseKey(parent), ERROR_SUCCESS);
-  }
-  EXPECT_EQ(RegCloseKey(machine), ERROR_SUCCESS);
-  return rc == ERROR_SUCCESS ? scope.commit() : rc;
-}
+using namespace registrycalls;
 
 // A key made by a call of its own, outside a scope: the call's change and
 // its handle come together, or neither.
@@ -88,11 +37,6 @@ LONG keyOnItsOwn() {
     return rc;
   }
   return RegCloseKey(key);
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class RegistryMemoryTest : public ::testing::Test {

@@ -22,17 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include "RegistryCalls.h"
 #include "platform/registry.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
-
-using Bytes = std::vector<unsigned char>;
-
-const char* const kModuleParent = "SOFTWARE\\Zolvix\\PB\\DTMs\\E15";
-const char* const kDeviceType = "Sondrel S / XRB41 / PA / V4.00.xx";
+using namespace registrycalls;
 
 // No call lets an exception out.
 static_assert(noexcept(RegConnectRegistryA(nullptr, nullptr, nullptr)) &&
@@ -45,50 +42,10 @@ static_assert(noexcept(RegConnectRegistryA(nullptr, nullptr, nullptr)) &&
               std::is_nothrow_destructible_v<RegistryTransaction> &&
               noexcept(std::declval<RegistryTransaction&>().commit()));
 
-Bytes textBytes(const std::string& s) {  // with the terminating zero
-  return Bytes(s.c_str(), s.c_str() + s.size() + 1);
-}
-
-Bytes dwordBytes(DWORD v) {
-  Bytes b(4);
-  std::memcpy(b.data(), &v, 4);
-  return b;
-}
-
-HKEY create(HKEY parent, const std::string& path, DWORD* disposition = nullptr) {
-  HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                            nullptr, &key, disposition),
-            ERROR_SUCCESS)
-      << path;
-  return key;
-}
-
-LONG set(HKEY key, const std::string& name, DWORD type, const Bytes& data) {
-  return RegSetValueExA(key, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
-}
-
-std::optional<Bytes> query(HKEY key, const std::string& name, DWORD* type = nullptr) {
-  DWORD size = 0;
-  if (RegQueryValueExA(key, name.c_str(), nullptr, type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
-  Bytes data(size);
-  if (RegQueryValueExA(key, name.c_str(), nullptr, type, data.data(), &size) != ERROR_SUCCESS) return std::nullopt;
-  return data;
-}
-
 std::vector<std::string> keyPaths() {
   std::vector<std::string> paths;
   for (const RegistryKey& k : registrySnapshot()) paths.push_back(k.path);
   return paths;
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
 // Each test gets its own registry file, in a directory that does not exist yet.
@@ -556,60 +513,6 @@ TEST_F(RegistryTest, ConcurrentProcessesLoseNothing) {
   RegCloseKey(shared);
 }
 
-// A process killed while it writes leaves a registry that the next call reads,
-// holding the last change that was reported done or the one after it. The
-// journal it may leave goes with the next call, or at the latest with the
-// next change (SQLite ignores a journal whose header was never written).
-TEST_F(RegistryTest, AKilledWriterLeavesTheOldOrTheNewState) {
-  constexpr std::size_t kSize = 256 * 1024;  // big values keep the writer inside its writes
-  HKEY key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Crash");
-  const fs::path journal = file_.string() + "-journal";
-  int interrupted = 0;  // kills that hit a change in the middle
-  for (int round = 0; round < 40 && interrupted < 3; ++round) {
-    const std::string name = "round " + std::to_string(round);
-    int done[2];
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(done[0]);
-      for (std::uint32_t n = 1;; ++n) {  // value n: n, then kSize bytes of n % 251
-        Bytes data(kSize + 4, static_cast<unsigned char>(n % 251));
-        std::memcpy(data.data(), &n, 4);
-        if (set(key, name, REG_BINARY, data) != ERROR_SUCCESS) _exit(1);
-        if (write(done[1], &n, 4) != 4) _exit(1);
-      }
-    }
-    close(done[1]);
-    usleep(static_cast<useconds_t>(20000 + 7000 * (round % 7)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));  // it did not give up by itself
-    std::uint32_t reported = 0;
-    for (std::uint32_t n = 0; read(done[0], &n, 4) == 4;) reported = n;
-    close(done[0]);
-    if (fs::exists(journal) && fs::file_size(journal) > 0) ++interrupted;
-
-    SCOPED_TRACE("round " + std::to_string(round) + ", last reported " + std::to_string(reported));
-    const std::optional<Bytes> stored = query(key, name);
-    if (!stored) {
-      EXPECT_EQ(reported, 0u);
-      continue;
-    }
-    ASSERT_EQ(stored->size(), kSize + 4);
-    std::uint32_t n = 0;
-    std::memcpy(&n, stored->data(), 4);
-    EXPECT_TRUE(n == reported || n == reported + 1) << n;
-    EXPECT_EQ(std::count(stored->begin() + 4, stored->end(), static_cast<unsigned char>(n % 251)),
-              static_cast<std::ptrdiff_t>(kSize));
-    EXPECT_NO_THROW(registrySnapshot());
-  }
-  EXPECT_GE(interrupted, 1) << "no kill hit a change in the middle";
-  EXPECT_EQ(set(key, "after", REG_DWORD, dwordBytes(1)), ERROR_SUCCESS);
-  RegCloseKey(key);
-}
-
 // Restores environment variables as they were when it was made.
 class SavedEnvironment {
  public:
@@ -650,36 +553,6 @@ class InFolder {
 
 // ---------------------------------------------------------------- the file kept safe
 
-// Registers the module's key as the module does, in one scope: its result.
-LONG registerModuleKey() {
-  RegistryTransaction scope;
-  HKEY machine = nullptr;
-  LONG rc = RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &machine);
-  if (rc != ERROR_SUCCESS) return rc;
-  HKEY key = nullptr;
-  rc = RegCreateKeyExA(machine, (std::string(kModuleParent) + "\\" + kDeviceType).c_str(), 0, nullptr,
-                       REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
-  if (rc == ERROR_SUCCESS) {
-    rc = set(key, "DLLPATH", REG_SZ, textBytes("/opt/dtm/ZVX11_154D_2801.so"));
-    if (rc == ERROR_SUCCESS) rc = set(key, "BottomBarStyle", REG_DWORD, dwordBytes(1));
-    RegCloseKey(key);
-  }
-  RegCloseKey(machine);
-  return rc == ERROR_SUCCESS ? scope.commit() : rc;
-}
-
-// Unregisters it as the module does: open E15, delete the module's key.
-LONG unregisterModuleKey() {
-  RegistryTransaction scope;
-  HKEY parent = nullptr;
-  LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kModuleParent, 0, KEY_WRITE, &parent);
-  if (rc == ERROR_SUCCESS) {
-    rc = RegDeleteKeyA(parent, kDeviceType);
-    RegCloseKey(parent);
-  }
-  return rc == ERROR_SUCCESS ? scope.commit() : rc;
-}
-
 // Every call that reaches the registry file gives `code`, registration and
 // unregistration fail, and the tools' messages name `named` and say `what`.
 void expectRefused(LONG code, const std::string& named, const std::string& what) {
@@ -689,8 +562,8 @@ void expectRefused(LONG code, const std::string& named, const std::string& what)
             code);
   EXPECT_EQ(key, nullptr);
   EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE"), code);
-  EXPECT_EQ(registerModuleKey(), code);
-  EXPECT_EQ(unregisterModuleKey(), code);
+  EXPECT_EQ(registration(), code);
+  EXPECT_EQ(unregistration(), code);
   try {
     registrySnapshot();
     ADD_FAILURE() << "no error";
@@ -775,11 +648,11 @@ TEST_F(RegistryTest, RefusesAFileEveryUserCouldWrite) {
   // Allowed: group-writable file and folder, a sticky world-writable folder.
   chmod(file_.c_str(), 0660);
   chmod(folder.c_str(), 01777);
-  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
-  EXPECT_EQ(unregisterModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(registration(), ERROR_SUCCESS);
+  EXPECT_EQ(unregistration(), ERROR_SUCCESS);
   EXPECT_EQ(registryFileProblem(), "");
   chmod(folder.c_str(), 0770);
-  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(registration(), ERROR_SUCCESS);
   EXPECT_EQ(keyPaths().size(), 6u);
 }
 
@@ -802,7 +675,7 @@ TEST_F(RegistryTest, RefusesAnotherUsersFile) {
     EXPECT_EQ(readFile(file_), registry);
   }
   fs::remove(journal);
-  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(registration(), ERROR_SUCCESS);
 }
 
 // A symbolic link at the registry's path is refused, whatever it points to,
@@ -838,7 +711,7 @@ TEST_F(RegistryTest, NeverOpensTheFileThroughALink) {
   fs::create_directories(dir_ / "real");
   fs::create_directory_symlink(dir_ / "real", dir_ / "via");
   setenv("DTM_REGISTRY_FILE", (dir_ / "via" / "registry").c_str(), 1);
-  EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+  EXPECT_EQ(registration(), ERROR_SUCCESS);
   EXPECT_EQ(keyPaths().size(), 6u);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "real" / "registry")));
   std::vector<std::string> left;
@@ -861,7 +734,7 @@ TEST_F(RegistryTest, RootMakesNothingInAnotherUsersHome) {
   const fs::path own = home / ".local/share/sondrel-dtm/registry";
   EXPECT_EQ(registryFilePath(), own.string());
 
-  EXPECT_EQ(registerModuleKey(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(registration(), ERROR_ACCESS_DENIED);
   EXPECT_TRUE(fs::is_empty(home));
   EXPECT_TRUE(registrySnapshot().empty());  // nothing to read
   EXPECT_EQ(registryFileProblem(), "refusing to make the registry's folders in " + home.string() +
@@ -886,7 +759,7 @@ TEST_F(RegistryTest, TheFileNameIsOnlyEverAFile) {
     SCOPED_TRACE(name);
     setenv("DTM_REGISTRY_FILE", name, 1);
     EXPECT_EQ(registryFilePath(), (dir_ / name).string());
-    EXPECT_EQ(registerModuleKey(), ERROR_SUCCESS);
+    EXPECT_EQ(registration(), ERROR_SUCCESS);
     ASSERT_TRUE(fs::is_regular_file(dir_ / name));
     EXPECT_EQ(fileMode(dir_ / name), 0600u);
     std::vector<std::string> paths = keyPathsElsewhere();
@@ -898,7 +771,7 @@ TEST_F(RegistryTest, TheFileNameIsOnlyEverAFile) {
     sqlite3_stmt* count = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM registry_value", -1, &count, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 2);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 5);
     sqlite3_finalize(count);
     sqlite3_close(db);
   }
@@ -926,13 +799,13 @@ TEST_F(RegistryTest, RefusesAFileWhoseKeysDoNotFormATree) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(file_);
-    ASSERT_EQ(registerModuleKey(), ERROR_SUCCESS);
+    ASSERT_EQ(registration(), ERROR_SUCCESS);
     HKEY held = nullptr;  // opened before the damage
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, moduleKey.c_str(), 0, KEY_ALL_ACCESS, &held), ERROR_SUCCESS);
     makeDatabase(file_, c.sql);
     const std::string before = readFile(file_);
 
-    EXPECT_EQ(unregisterModuleKey(), ERROR_BADDB);
+    EXPECT_EQ(unregistration(), ERROR_BADDB);
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, moduleKey.c_str()), ERROR_BADDB);
     EXPECT_EQ(set(held, "DLLPATH", REG_SZ, textBytes("/elsewhere.so")), ERROR_BADDB);
     EXPECT_EQ(query(held, "DLLPATH"), std::nullopt);

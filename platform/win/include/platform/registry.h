@@ -9,7 +9,11 @@
 // transactions), a process killed in a change leaves the registry as it was
 // before that change, and no file but the registry itself is left behind (the
 // journal that a killed process may leave goes with the next call, or at the
-// latest with the next change). A missing or empty file is an empty
+// latest with the next change). A change reported done survives a power loss
+// that follows (each change is synced, the file and the folders the registry
+// makes into the folders that hold them, and the journal's deletion into its
+// folder); one cut short by a power loss is as if never made. A missing or
+// empty file is an empty
 // registry, which only creating a key turns into a file (making the
 // directories on the way). A file that is not a registry, or one whose keys
 // do not form a tree (a key whose parent key is missing, a value whose key is
@@ -36,7 +40,8 @@
 //
 // No call throws: when memory runs out, a call gives ERROR_NOT_ENOUGH_MEMORY
 // and changes nothing (in a transaction scope, it ends the transaction: see
-// RegistryTransaction).
+// RegistryTransaction). A call or commit that fails says why in the thread's
+// last failure (see registryLastFailure()).
 #pragma once
 
 #include <cstdint>
@@ -183,6 +188,18 @@ class RegistryTransaction {
   bool outermost_;
   bool committed_ = false;  // commit() was called on this scope
 };
+
+// The last failure of a registry call or commit on this thread, as one line
+// for the user: what could not be done, with which key, file or folder, and
+// why: the system's own words ("No space left on device", "Read-only file
+// system"), that another process held the registry for the whole wait, or
+// what is wrong with the file; and what to do, where there is something to
+// do. As GetLastError: a call that fails sets it, one that succeeds leaves it
+// as it was; empty until a call fails on this thread, and after
+// clearRegistryLastFailure(). The text stays valid until the thread's next
+// registry call.
+const char* registryLastFailure() noexcept;
+void clearRegistryLastFailure() noexcept;
 
 // Read-out for tools.
 struct RegistryValue {
