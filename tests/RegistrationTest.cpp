@@ -9,17 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "TemporaryFiles.h"
+#include "disk/FileTree.h"
+#include "disk/SimulatedDisk.h"
+#include "disk/Sweep.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -135,49 +138,82 @@ TEST_F(WholeRegistration, AFileThatMayNotGrowLeavesTheOldStateOrTheNew) {
     }
 }
 
-// A process that registers and unregisters over and over, killed at random
-// points once it has registered: the registry always holds the module's key
-// whole or not at all, and goes on working.
-TEST_F(WholeRegistration, AKilledRegistrationLeavesNoKeyOrAWholeOne) {
-    std::minstd_rand random(25);
-    std::uniform_int_distribution<useconds_t> delay(0, 20000);
-    int interrupted = 0;  // kills that hit a change in the middle
-    int whole = 0;
-    for (int round = 0; round < 60; ++round) {
-        int done[2];
-        ASSERT_EQ(pipe(done), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(done[0]);
-            while (m_module.dllRegisterServer() == 0 && write(done[1], "r", 1) == 1 &&
-                   m_module.dllUnregisterServer() == 0 && write(done[1], "u", 1) == 1) {
-            }
-            _exit(1);
+// Registration into no registry, into one with the parent keys, again from
+// another place, and unregistration, ended at each change they make to the files,
+// by a kill or a power cut: the registry holds the state before or after,
+// never the key without its values; after a run that got through, even with
+// the power cut right after it, the change is there; and the next
+// registration works.
+TEST_F(WholeRegistration, EachChangeCutShortLeavesTheStateBeforeOrAfter) {
+    const auto treeAfter = [&](const std::vector<int32_t (*)()>& exports) {
+        testdisk::putTree(registry().parent_path(), {});
+        for (const auto exported : exports) EXPECT_EQ(exported(), 0);
+        return testdisk::takeTree(registry().parent_path());
+    };
+    const auto reg = m_module.dllRegisterServer;
+    const auto unreg = m_module.dllUnregisterServer;
+    // The module registered from another place.
+    const auto moved = []() -> int32_t {
+        platform::HKEY key = nullptr;
+        if (platform::RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, kModuleKey, 0, platform::KEY_WRITE, &key) != 0) return 1;
+        static const char kOld[] = "/old/ZVX11_154D_2801.so";
+        const platform::LONG rc = platform::RegSetValueExA(key, "DLLPATH", 0, platform::REG_SZ,
+                                                           reinterpret_cast<const unsigned char*>(kOld), sizeof kOld);
+        platform::RegCloseKey(key);
+        return rc;
+    };
+    const struct {
+        const char* what;
+        testdisk::FileTree start;
+        int32_t (*exported)();
+    } cases[] = {
+        {"registration, no registry", treeAfter({}), reg},
+        {"registration, parent keys there", treeAfter({reg, unreg}), reg},
+        {"registration again, from another place", treeAfter({reg, moved}), reg},
+        {"unregistration", treeAfter({reg}), unreg},
+    };
+    const fs::path folder = registry().parent_path();
+    testdisk::SimulatedDisk disk(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdisk::putTree(folder, c.start);
+        const std::string before = testfiles::TemporaryRegistry::state();
+        ASSERT_EQ(c.exported(), 0);
+        const std::string after = testfiles::TemporaryRegistry::state();
+        for (const testdisk::End end : {testdisk::End::kill, testdisk::End::powerCut}) {
+            SCOPED_TRACE(end == testdisk::End::kill ? "killed" : "power cut");
+            const std::size_t points = testdisk::sweep(
+                disk, end, [&] { testdisk::putTree(folder, c.start); }, c.exported,
+                [&](const testdisk::SweepRun& run) {
+                    const std::string state = testfiles::TemporaryRegistry::state();
+                    const std::string left = state == after ? "after" : state == before ? "before" : "neither";
+                    EXPECT_NE(left, "neither") << state;
+                    if (!run.interrupted) {
+                        EXPECT_EQ(run.result, 0);
+                        EXPECT_EQ(left, "after");
+                    }
+                    // The next registration works; the next change of the
+                    // file takes away a journal that was left.
+                    EXPECT_EQ(m_module.dllRegisterServer(), 0);
+                    EXPECT_EQ(moduleKey(), "whole");
+                    EXPECT_EQ(m_module.dllUnregisterServer(), 0);
+                    EXPECT_EQ(testdisk::namesIn(folder), std::vector<std::string>{"registry"});
+                });
+            EXPECT_GE(points, 10u);
         }
-        close(done[1]);
-        char first = 0;
-        const bool registered = read(done[0], &first, 1) == 1;
-        usleep(delay(random));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        close(done[0]);
-        ASSERT_TRUE(registered && WIFSIGNALED(status)) << "the registering process gave up by itself";
-        if (fs::exists(journal()) && fs::file_size(journal()) > 0) ++interrupted;
-
-        const std::string state = moduleKey();
-        EXPECT_TRUE(state == "none" || state == "whole") << "round " << round << ":\n" << state;
-        whole += state == "whole";
     }
-    EXPECT_GE(interrupted, 1) << "no kill hit a change in the middle";
-    EXPECT_GE(whole, 1);
-
-    EXPECT_EQ(m_module.dllRegisterServer(), 0);
-    EXPECT_EQ(moduleKey(), "whole");
-    EXPECT_EQ(m_module.dllUnregisterServer(), 0);
-    EXPECT_EQ(moduleKey(), "none");
-    EXPECT_FALSE(fs::exists(journal()));
 }
 
+// A registration that fails leaves its cause in the registry's last failure,
+// which the shell reads as the module returns.
+TEST_F(WholeRegistration, AFailedRegistrationLeavesItsCause) {
+    testdisk::SimulatedDisk disk(registry().parent_path());
+    disk.install({testdisk::End::fail, 1, testdisk::Change::write, ENOSPC});
+    platform::clearRegistryLastFailure();
+    EXPECT_EQ(m_module.dllRegisterServer(), platform::SELFREG_E_CLASS);
+    EXPECT_EQ(std::string(platform::registryLastFailure()),
+              "cannot write the registry file " + registry().string() + ": No space left on device");
+    disk.uninstall();
+    EXPECT_EQ(moduleKey(), "none");
+}
 }  // namespace

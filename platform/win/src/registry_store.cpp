@@ -9,6 +9,7 @@
 
 #include "platform/registry_file_layer.h"
 #include "registry_location.h"
+#include "registry_vfs.h"
 
 namespace registry_internal {
 
@@ -112,6 +113,7 @@ int waitWhileBusy(void* deadline, int /*tries*/) {
 class Statement {
  public:
   Statement(const Transaction& t, const char* sql) : t_(t) {
+    clearSystemError();
     const int rc = sqlite3_prepare_v2(t.db_, sql, -1, &statement_, nullptr);
     if (rc != SQLITE_OK) throw t.failure(rc);
   }
@@ -133,6 +135,7 @@ class Statement {
 
   // True while there is a row to read.
   bool step() {
+    clearSystemError();
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -279,14 +282,17 @@ Failure Transaction::failure(int rc) const {
     case SQLITE_READONLY:
       if (rc == SQLITE_READONLY_ROLLBACK) {
         return Failure(code, "cannot read the registry file " + path_ +
-                                 ": a change left unfinished must be rolled back from its journal, which needs "
-                                 "writing the file: " +
+                                 ": a change was left unfinished in its journal, and rolling it back needs writing "
+                                 "the file: " +
                                  readOnlyCause());
       }
       return Failure(code, "cannot write the registry file " + path_ + ": " + readOnlyCause());
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: {
-      const int e = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+      // The error of the system call that failed, as the VFS kept it (SQLite
+      // loses it on some paths).
+      int e = lastSystemError();
+      if (e == 0 && db_ != nullptr) e = sqlite3_system_errno(db_);
       const std::string cause = e != 0 ? errnoText(e) : sqlite3_errstr(rc);
       const char* what = (rc & 0xFF) == SQLITE_CANTOPEN ? "cannot open the registry file "
                          : isReadError(rc)              ? "cannot read the registry file "
@@ -317,8 +323,10 @@ bool Transaction::open(Access access) {
 
   // SQLite never makes the file (it is made above, with its mode), and
   // refuses a link that would have been put in its place meanwhile.
+  clearSystemError();
+  const char* vfs = registryVfs();
   const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                                 registryFileLayer().vfs);
+                                 vfs != nullptr ? vfs : registryFileLayer().vfs);
   if (rc != SQLITE_OK) {
     const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
                          sqlite3_system_errno(db_) == ENOENT;
@@ -354,6 +362,7 @@ bool Transaction::openedNothing() {
 }
 
 void Transaction::execute(const char* sql) {
+  clearSystemError();
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) throw failure(sqlite3_extended_errcode(db_));
 }
