@@ -200,6 +200,8 @@ TEST_F(WholeRegistration, EachChangeCutShortLeavesTheStateBeforeOrAfter) {
                     EXPECT_EQ(testdisk::namesIn(folder), std::vector<std::string>{"registry"});
                 });
             EXPECT_GE(points, 10u);
+            RecordProperty(std::string(c.what) + (end == testdisk::End::kill ? ", killed" : ", power cut"),
+                           std::to_string(points));
         }
     }
 }

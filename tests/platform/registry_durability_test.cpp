@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -124,7 +123,7 @@ TEST_F(Durability, EveryChangePointLeavesTheStateBeforeOrAfter) {
             expectTheNextChangesWork(file_);
           });
       EXPECT_GE(points, c.fewestChanges);
-      std::printf("%s, %s: %zu changes\n", c.what, end == End::kill ? "killed" : "power cut", points);
+      RecordProperty(std::string(c.what) + (end == End::kill ? ", killed" : ", power cut"), std::to_string(points));
     }
   }
 }
