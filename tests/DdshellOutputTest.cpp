@@ -84,7 +84,8 @@ TEST_F(DdshellOutput, ArgumentsInErrorsAreEscaped) {
          "ddshell: unknown item '\\x1F \\x7F~\\xC2\\x9F\xC2\xA0|\\x80|\\xC0\\x80|\\xED\\xA0\\x80|\\xE2\\x82'\n"},
         {{"validity", "1", "--value", "bro\nmessages: ken"}, 2,
          "ddshell: --value 'bro\\x0Amessages: ken': expected NAME=VALUE\n"},
-        {{"validity", "1", "--value", "No\x9BSuch=1"}, 2, "ddshell: --value 'No\\x9BSuch=1': unknown item 'No\\x9BSuch'\n"},
+        {{"validity", "1", "--value", "No\x9BSuch=1"}, 2,
+         "ddshell: --value 'No\\x9BSuch=1': unknown item 'No\\x9BSuch'\n"},
         {{"run", "54", "--fail", "Cmd\x1B]0;t\x07"}, 2, "ddshell: --fail 'Cmd\\x1B]0;t\\x07': unknown item\n"},
         {{"run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=\xC2\x9B" "2J"}, 2,  // U+009B, the C1 CSI
          "ddshell: --value 'PaPbTagDesc=\\xC2\\x9B2J': \"\\xC2\\x9B\" (U+009B) has no Windows-1252 character;"},

@@ -344,7 +344,8 @@ json objectJson(const CDDObject& object) {
         if (command->getSlot()) j["slot"] = command->getSlot()->getSlot();
         if (command->getIndex()) j["index"] = command->getIndex()->getIndex();
         if (command->getBlock()) j["block"] = referenceJson(*command->getBlock()->getcDefinition());
-        if (const auto operation = command->getOperation()) j["operation"] = codeJson(*operation, operationName(*operation));
+        if (const auto operation = command->getOperation())
+            j["operation"] = codeJson(*operation, operationName(*operation));
         if (command->getTransactionSet()) {
             json transactions = json::array();
             for (const CDDTransaction& t : command->getTransactionSet()->items()) {
@@ -428,13 +429,17 @@ bool isItemValue(const json& v) {
 bool isAtom(const json& v) { return !v.is_structured() || isCode(v) || isReference(v); }
 
 // An atom as printHuman shows it: a code with its name beside it, a
-// reference as the item's name with its id; a string in a list is quoted.
+// reference as the item's name with its id beside it; a string in a list is
+// quoted.
 std::string scalarText(const json& value, bool inList) {
     if (isCode(value)) {
         const std::string code = value["code"].dump();
         return value["name"].is_null() ? code : code + " (" + escapeText(value["name"].get<std::string>()) + ")";
     }
-    if (isReference(value)) return scalarText(value["name"], inList) + " (" + value["id"].dump() + ")";
+    if (isReference(value)) {  // the id when there is one
+        const std::string name = scalarText(value["name"], inList);
+        return value["id"].is_null() ? name : name + " (" + value["id"].dump() + ")";
+    }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         return inList ? "\"" + escapeText(text, true) + "\"" : escapeText(text);

@@ -122,7 +122,8 @@ std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text
     const std::string name = text.substr(0, eq);
     const CDDObject* item = itemNamed(session.shell(), name);
     if (!item) throw UsageError(given + "unknown item '" + name + "'");
-    if (item->getcDefinition()->getKind() != eDDVariable) throw UsageError(given + whatItemIs(*item) + ", not a variable");
+    if (item->getcDefinition()->getKind() != eDDVariable)
+        throw UsageError(given + whatItemIs(*item) + ", not a variable");
     const std::unique_ptr<CDDType> type = variableType(session, *item);
     if (!type) throw UsageError(given + whatItemIs(*item) + " without a type");
     try {
@@ -228,7 +229,8 @@ json catalogCommand(Session& session) {
         const CDDDefinition& d = *object->getcDefinition();
         json item{{"id", d.getID()}, {"name", utf8(d.getName().str())}, {"kind", kindJson(d.getKind())}};
         if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get())) {
-            if (const CDDType* type = variable->getTypeInfo()) item["type"] = codeJson(type->getType(), typeName(type->getType()));
+            if (const CDDType* type = variable->getTypeInfo())
+                item["type"] = codeJson(type->getType(), typeName(type->getType()));
             item["classBits"] = classBits(variable->variableClass().getMask());
         }
         items.push_back(item);
@@ -329,8 +331,17 @@ json pathText(CStrPP* s) {
     return owned ? json(owned->str()) : json(nullptr);
 }
 
-json infoCommand(ModuleLibrary& module) {
-    std::unique_ptr<CModuleInformationBase> info(module.getInformation());
+// An item the information object names: a reference, its id null when the
+// catalogue holds no item of that name (an empty name among them); null
+// when the module gave no text.
+json itemText(const ReferenceShell& shell, CStrPP* s) {
+    std::unique_ptr<CStrPP> owned(s);
+    return owned ? referenceTo(shell, owned->str()) : json(nullptr);
+}
+
+json infoCommand(Session& session) {
+    const ReferenceShell& shell = session.shell();
+    std::unique_ptr<CModuleInformationBase> info(session.module().getInformation());
     if (!info) throw std::runtime_error("the module gave no information object");
     json j;
     j["getInfoCode1"] = info->getInfoCode1();
@@ -348,12 +359,13 @@ json infoCommand(ModuleLibrary& module) {
     json menus = json::object();
     for (int role : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10001, 10002, 10003, 10004,
                      10005, 10006, 10007, 10008})
-        menus[std::to_string(role)] = text(info->getMenuName(role));
+        menus[std::to_string(role)] = itemText(shell, info->getMenuName(role));
     j["getMenuName"] = menus;
     j["getKeyList"] = text(info->getKeyList());
     j["getKeyValue"] = json::object({{"", text(info->getKeyValue(CStrPP("")))}});
     json special = json::object();
-    for (int index = 0; index <= 3; ++index) special[std::to_string(index)] = text(info->getSpecialItemName(index));
+    for (int index = 0; index <= 3; ++index)
+        special[std::to_string(index)] = itemText(shell, info->getSpecialItemName(index));
     j["getSpecialItemName"] = special;
     j["getModuleBasePath"] = pathText(info->getModuleBasePath());
     j["getModulePath"] = pathText(info->getModulePath());
@@ -519,23 +531,21 @@ int main(int argc, char** argv) {
             return 0;
         }
         const std::string path = moduleFile(o.modulePath, moduleOption->count() > 0);
-        if (info->parsed() || reg->parsed() || unreg->parsed()) {
+        if (reg->parsed() || unreg->parsed()) {
             ModuleLibrary module(path);
-            if (info->parsed()) {
-                emit(infoCommand(module), o.asJson);
-            } else {
-                auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
-                if (!fn) throw std::runtime_error("the module does not register itself");
-                const int32_t result = fn();
-                if (result != 0) throw registrationFailed(reg->parsed(), result);
-                json out = registryJson(o.asJson);
-                out["hresult"] = hresultText(result);
-                emit(out, o.asJson);
-            }
+            auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
+            if (!fn) throw std::runtime_error("the module does not register itself");
+            const int32_t result = fn();
+            if (result != 0) throw registrationFailed(reg->parsed(), result);
+            json out = registryJson(o.asJson);
+            out["hresult"] = hresultText(result);
+            emit(out, o.asJson);
             return 0;
         }
         Session session(path);
-        if (catalog->parsed()) {
+        if (info->parsed()) {
+            emit(infoCommand(session), o.asJson);
+        } else if (catalog->parsed()) {
             const json result = catalogCommand(session);
             emit(result, o.asJson, o.asJson ? std::string() : catalogSummary(result));
         } else if (attributes->parsed()) {
