@@ -32,7 +32,7 @@ protected:
 // A typed value and a device value full of terminal controls, copied by a
 // method and printed: escaped in text, exact in JSON, raw nowhere.
 TEST_F(DdshellOutput, ValuesAreEscapedInTextAndExactInJson) {
-    const std::string tag = "\x1B]0;owned\x07 \x1B[2J\nmessages: forged\x7F \\x1B\t";
+    const std::string tag = "\x1B]0;t\x07 \x1B[2J\nmessages: x\x7F \\x1B\t";  // 30 of its 32 characters
     const std::string tank = "tank\rA\x1B";
     const struct {
         std::vector<std::string> arguments;
@@ -43,7 +43,7 @@ TEST_F(DdshellOutput, ValuesAreEscapedInTextAndExactInJson) {
         {{"run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=" + tag},
          "phys_tag_desc",
          tag,
-         "  phys_tag_desc: \\x1B]0;owned\\x07 \\x1B[2J\\x0Amessages: forged\\x7F \\\\x1B\\x09\n"},
+         "  phys_tag_desc: \\x1B]0;t\\x07 \\x1B[2J\\x0Amessages: x\\x7F \\\\x1B\\x09\n"},
         {{"run", "ReadTableFromDevice_00", "--value", "OperatingMode=1", "--value", "ConfigurationType=0", "--value",
           "LevelType=1", "--device-value", "LevelTankDescription=" + tank},
          "LevelTankDescription",
@@ -56,7 +56,7 @@ TEST_F(DdshellOutput, ValuesAreEscapedInTextAndExactInJson) {
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_NE(text.out.find("\nvalues:\n"), std::string::npos) << text.out;
         EXPECT_NE(text.out.find(c.line), std::string::npos) << text.out;
-        EXPECT_EQ(text.out.find("\nmessages: forged"), std::string::npos);
+        EXPECT_EQ(text.out.find("\nmessages: x"), std::string::npos);
         EXPECT_EQ(rawControls(text.out), "");
 
         std::vector<std::string> arguments = c.arguments;
@@ -64,7 +64,7 @@ TEST_F(DdshellOutput, ValuesAreEscapedInTextAndExactInJson) {
         const ddshelltest::Run run = ddshell(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(rawControls(run.out), "");
-        EXPECT_EQ(json::parse(run.out)["values"][c.item], c.typed);
+        EXPECT_EQ(ddshelltest::changedValue(json::parse(run.out), c.item), c.typed);
     }
 }
 
@@ -83,18 +83,20 @@ TEST_F(DdshellOutput, ArgumentsInErrorsAreEscaped) {
         {{"attributes", "\x1F \x7F~\xC2\x9F\xC2\xA0|\x80|\xC0\x80|\xED\xA0\x80|\xE2\x82"}, 2,
          "ddshell: unknown item '\\x1F \\x7F~\\xC2\\x9F\xC2\xA0|\\x80|\\xC0\\x80|\\xED\\xA0\\x80|\\xE2\\x82'\n"},
         {{"validity", "1", "--value", "bro\nmessages: ken"}, 2,
-         "ddshell: malformed value 'bro\\x0Amessages: ken': expected NAME=VALUE\n"},
-        {{"validity", "1", "--value", "No\x9BSuch=1"}, 2, "ddshell: unknown item 'No\\x9BSuch' in 'No\\x9BSuch=1'\n"},
-        {{"run", "54", "--fail", "Cmd\x1B]0;t\x07"}, 2, "ddshell: unknown command 'Cmd\\x1B]0;t\\x07'\n"},
+         "ddshell: --value 'bro\\x0Amessages: ken': expected NAME=VALUE\n"},
+        {{"validity", "1", "--value", "No\x9BSuch=1"}, 2,
+         "ddshell: --value 'No\\x9BSuch=1': unknown item 'No\\x9BSuch'\n"},
+        {{"run", "54", "--fail", "Cmd\x1B]0;t\x07"}, 2, "ddshell: --fail 'Cmd\\x1B]0;t\\x07': unknown item\n"},
         {{"run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=\xC2\x9B" "2J"}, 2,  // U+009B, the C1 CSI
-         "ddshell: --value 'PaPbTagDesc=\\xC2\\x9B2J': \"\\xC2\\x9B\" (U+009B) has no Windows-1252 character\n"},
+         "ddshell: --value 'PaPbTagDesc=\\xC2\\x9B2J': \"\\xC2\\x9B\" (U+009B) has no Windows-1252 character;"},
         {{"run", "post_edit_PaPbTagDesc", "--device-value", "PaPbTagDesc=\x1B\xFF"}, 2,
-         "ddshell: --device-value 'PaPbTagDesc=\\x1B\\xFF': not valid UTF-8 (byte 0xFF at offset 1)\n"},
+         "ddshell: --device-value 'PaPbTagDesc=\\x1B\\xFF': not valid UTF-8 (byte 0xFF at offset 1);"},
         {{"--module", "/no/such\x1B[2J.so", "info"}, 2,
          "ddshell: --module '/no/such\\x1B[2J.so': No such file or directory\n"},
-        // The argument parser's messages, with its exit codes.
-        {{"run", "54", "--start-argument", "\x1B[2J"}, 104, "Could not convert: --start-argument = \\x1B[2J\n"},
-        {{"catalog", "\x1B]0;t\x07"}, 109, "The following argument was not expected: \\x1B]0;t\\x07\n"},
+        // The argument parser's messages, with the command line's exit status.
+        {{"run", "54", "--start-argument", "\x1B[2J"}, 2, "ddshell: Could not convert: --start-argument = \\x1B[2J\n"},
+        {{"catalog", "\x1B]0;t\x07"}, 2, "ddshell: The following argument was not expected: \\x1B]0;t\\x07\n"},
+        {{"\x1B]0;t\x07"}, 2, "ddshell: unknown command '\\x1B]0;t\\x07'; the commands are catalog, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -123,7 +125,7 @@ TEST_F(DdshellOutput, RegistryErrorsAreEscaped) {
     const ddshelltest::Run run = ddshelltest::ddshell({"unregister", "--json"}, {{"DTM_REGISTRY_FILE", file}});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(rawControls(run.out), "");
-    EXPECT_EQ(json::parse(run.out)["file"], file);
+    EXPECT_EQ(json::parse(run.out)["error"]["file"], file);
 }
 
 // The bytes a JSON byte string stands for: a string's UTF-8, or the hex of
@@ -233,7 +235,7 @@ TEST_F(DdshellOutput, RegistryValuesAreExact) {
 }
 
 // Numbers that are not finite print as what they are, never as null (no
-// value); a text that only looks like one stays a text.
+// value). A float read from the device is held as a float.
 TEST_F(DdshellOutput, NonFiniteNumbersAreShownAsWhatTheyAre) {
     const struct {
         const char* typed;
@@ -246,21 +248,22 @@ TEST_F(DdshellOutput, NonFiniteNumbersAreShownAsWhatTheyAre) {
         {"NaN", "nan", {{"number", "nan"}}},
         {"-nan", "nan", {{"number", "nan"}}},
         {"1.5", "1.5", 1.5},
-        {"+inf", "+inf", "+inf"},  // not a number to from_chars: a text
+        {"0.1", "0.10000000149011612", static_cast<double>(0.1f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::vector<std::string> arguments = {"run", "post_edit_PaPbTagDesc", "--value",
-                                                    std::string("PaPbTagDesc=") + c.typed};
+        const std::vector<std::string> arguments = {
+            "run", "ReadTableFromDevice_00", "--value", "OperatingMode=1", "--value", "ConfigurationType=0",
+            "--value", "LevelType=1", "--device-value", std::string("XValue00_00_00=") + c.typed};
         const ddshelltest::Run text = ddshell(arguments);
         ASSERT_EQ(text.status, 0) << text.err;
-        EXPECT_NE(text.out.find(std::string("\n  phys_tag_desc: ") + c.text + "\n"), std::string::npos) << text.out;
+        EXPECT_NE(text.out.find(std::string("\n  XValue00_00_00: ") + c.text + "\n"), std::string::npos) << text.out;
 
         std::vector<std::string> withJson = arguments;
         withJson.push_back("--json");
         const ddshelltest::Run run = ddshell(withJson);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(json::parse(run.out)["values"]["phys_tag_desc"], c.inJson);
+        EXPECT_EQ(ddshelltest::changedValue(json::parse(run.out), "XValue00_00_00"), c.inJson);
     }
 }
 

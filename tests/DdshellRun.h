@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,14 @@ inline std::string rawControls(const std::string& text) {
         i += n == 0 ? 1 : n;
     }
     return found;
+}
+
+// The value a method run (`run --json`) left in the item of that name, or
+// the text "<unchanged>".
+inline nlohmann::json changedValue(const nlohmann::json& run, const std::string& name) {
+    for (const auto& entry : run.at("values"))
+        if (entry.at("item").at("name") == name) return entry.at("value");
+    return "<unchanged>";
 }
 
 }  // namespace ddshelltest

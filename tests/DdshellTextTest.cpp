@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "DdshellRun.h"
+
 namespace {
 
 struct Output {
@@ -41,7 +43,7 @@ std::string copiedTag(const std::string& typed) {
     if (run.status != 0) return {};
     const auto j = nlohmann::json::parse(run.text);
     EXPECT_EQ(j["calls"][2], nlohmann::json::parse(R"(["assignVariable", "phys_tag_desc", "PaPbTagDesc"])"));
-    return j["values"].value("phys_tag_desc", std::string("<unchanged>"));
+    return ddshelltest::changedValue(j, "phys_tag_desc");
 }
 
 TEST(DdshellText, TypedTextReachesTheModuleAsWindows1252) {
@@ -54,7 +56,7 @@ TEST(DdshellText, TypedTextReachesTheModuleAsWindows1252) {
         "run ReadTableFromDevice_00 --value OperatingMode=1 --value ConfigurationType=0 --value LevelType=1"
         " --device-value 'LevelTankDescription=Beh\xC3\xA4lter \xE2\x80\x9E" "A\xE2\x80\x9C' --json");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(run.text)["values"]["LevelTankDescription"],
+    EXPECT_EQ(ddshelltest::changedValue(nlohmann::json::parse(run.text), "LevelTankDescription"),
               "Beh\xC3\xA4lter \xE2\x80\x9E" "A\xE2\x80\x9C");  // Behälter „A“
 }
 

@@ -205,11 +205,11 @@ TEST(Ddshell, CatalogAsJson) {
     ASSERT_EQ(j["items"].size(), 1546u);
     EXPECT_EQ(j["items"][0]["name"], "physical_block");
     EXPECT_EQ(j["items"][7]["name"], "_ZVXGSD_SIFlag");
-    EXPECT_EQ(j["items"][7]["type"], 2);
+    EXPECT_EQ(j["items"][7]["type"], nlohmann::json::parse(R"({"code": 2, "name": "integer"})"));
     EXPECT_EQ(j["items"][7]["classBits"], nlohmann::json::array({12}));
     EXPECT_EQ(j["transactionSets"].size(), 567u);
     EXPECT_EQ(j["variableSets"].size(), 610u);
-    EXPECT_EQ(j["variableSets"][0], "DVP_PressureBasicSetupPage4_Visibility_VISIBLE");
+    EXPECT_EQ(j["variableSets"][0]["name"], "DVP_PressureBasicSetupPage4_Visibility_VISIBLE");
 }
 
 TEST(Ddshell, ValidityWithValues) {
@@ -217,7 +217,8 @@ TEST(Ddshell, ValidityWithValues) {
     ASSERT_EQ(run.status, 0);
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["valid"], true);
-    EXPECT_EQ(j["lookups"], nlohmann::json::array({"SWLock"}));
+    ASSERT_EQ(j["lookups"].size(), 1u);
+    EXPECT_EQ(j["lookups"][0]["name"], "SWLock");
     EXPECT_EQ(j["calls"], nlohmann::json::parse(R"([["getCatalog"], ["getItemValue", "0", "SWLock"]])"));
 }
 
@@ -257,8 +258,8 @@ TEST(Ddshell, AFailedRegistrationIsReported) {
         const ShellRun json = ddshell(std::string(command) + " --json", "DTM_REGISTRY_FILE='" + registry + "' ");
         EXPECT_EQ(json.status, 1);
         const auto j = nlohmann::json::parse(json.out);
-        EXPECT_EQ(j["result"], static_cast<int32_t>(0x80040201u));
-        EXPECT_EQ(j["file"], registry);
+        EXPECT_EQ(j["error"]["hresult"], "0x80040201");
+        EXPECT_EQ(j["error"]["file"], registry);
     }
 }
 

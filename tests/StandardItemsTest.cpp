@@ -492,7 +492,8 @@ TEST(StandardItemsDdshell, RunningThePostEditMethodCopiesTheTag) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     const auto run = nlohmann::json::parse(out);
     EXPECT_EQ(run["result"], 0);
-    EXPECT_EQ(run["values"], nlohmann::json({{"phys_tag_desc", "TANK 7 LEVEL"}}));
+    EXPECT_EQ(run["values"], nlohmann::json::parse(
+                                 R"([{"item": {"id": 1490, "name": "phys_tag_desc"}, "value": "TANK 7 LEVEL"}])"));
     EXPECT_EQ(run["calls"], nlohmann::json::parse(R"([["createMethodRuntime", "0"],
         ["beginMethod", "0", "post_edit_PaPbTagDesc", "3"], ["assignVariable", "phys_tag_desc", "PaPbTagDesc"],
         ["commitValues"], ["endMethod"], ["delete"]])"));

@@ -4,7 +4,7 @@
 # with its sanitizer and libFuzzer runtimes (for tools/fuzz.sh).
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
-          libsqlite3-dev)
+          libsqlite3-dev python3-jsonschema)
 if [[ ${1:-} == --fuzz ]]; then
   packages+=(clang libclang-rt-dev)
 fi

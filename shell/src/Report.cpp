@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "CodeNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -224,26 +226,9 @@ std::string windows1252(const std::string& text) {
     return out;
 }
 
-std::string kindName(enumDDObjectKind kind) {
-    switch (kind) {
-        case eDDVariable: return "variable";
-        case eDDCommand: return "command";
-        case eDDMenu: return "menu";
-        case eDDEditDisplay: return "editDisplay";
-        case eDDMethod: return "method";
-        case eDDRefresh: return "refresh";
-        case eDDUnit: return "unit";
-        case eDDWriteAsOne: return "writeAsOne";
-        case eDDArray: return "array";
-        case eDDCollection: return "collection";
-        case eDDItemArray: return "itemArray";
-        case eDDConnection: return "connection";
-        case eDDBlock: return "block";
-        case eDDRecord: return "record";
-        case eDDVariableList: return "variableList";
-        case eDDResponseCodes: return "responseCodes";
-    }
-    return "unknown";
+json kindJson(int32_t kind) {
+    const char* name = kindName(kind);
+    return name ? json(name) : json(nullptr);
 }
 
 json valueJson(const CDDCommonVariant& value) {
@@ -259,7 +244,9 @@ json valueJson(const CDDCommonVariant& value) {
     return nullptr;
 }
 
-json definitionJson(const CDDDefinition& definition) { return utf8(definition.getName().str()); }
+json referenceJson(const CDDDefinition& definition) {
+    return {{"id", definition.getID()}, {"name", utf8(definition.getName().str())}};
+}
 
 json classBits(uint32_t mask) {
     json bits = json::array();
@@ -272,13 +259,13 @@ namespace {
 
 json listJson(const CDDDefinitionList* list) {
     json names = json::array();
-    for (const CDDDefinition& d : list->items()) names.push_back(definitionJson(d));
+    for (const CDDDefinition& d : list->items()) names.push_back(referenceJson(d));
     return names;
 }
 
 json setJson(const CDDDefinitionSet* set) {
     json names = json::array();
-    for (const CDDDefinition& d : set->items()) names.push_back(definitionJson(d));
+    for (const CDDDefinition& d : set->items()) names.push_back(referenceJson(d));
     return names;
 }
 
@@ -286,14 +273,15 @@ json dataItemsJson(const CDDDataItemList* list) {
     json names = json::array();
     for (const CDDDataItem& item : list->items()) {
         const auto& def = item.reference().getDefinition();
-        names.push_back(def ? definitionJson(*def) : json(nullptr));
+        names.push_back(def ? referenceJson(*def) : json(nullptr));
     }
     return names;
 }
 
+}  // namespace
+
 json typeJson(const CDDType& type) {
-    json t;
-    t["code"] = static_cast<int>(type.getType());
+    json t = codeJson(type.getType(), typeName(type.getType()));
     if (type.getSize()) t["size"] = *type.getSize();
     if (type.getScalingFactor()) t["scalingFactor"] = *type.getScalingFactor();
     if (type.getDisplayFormat()) t["displayFormat"] = utf8(type.getDisplayFormat()->str());
@@ -314,7 +302,7 @@ json typeJson(const CDDType& type) {
     if (type.enumerators().GetCount() > 0) {
         json list = json::array();
         for (const CDDEnumerator& e : type.enumerators().items())
-            list.push_back({{"value", e.getValue()},
+            list.push_back({{"code", e.getValue()},
                             {"description", utf8(e.getDescription().str())},
                             {"help", utf8(e.getHelp().str())}});
         t["enumerators"] = list;
@@ -323,7 +311,7 @@ json typeJson(const CDDType& type) {
     if (type.bitEnumerators().GetCount() > 0) {
         json list = json::array();
         for (const CDDBitEnumerator& e : type.bitEnumerators().items())
-            list.push_back({{"value", e.getValue()},
+            list.push_back({{"code", e.getValue()},
                             {"description", utf8(e.getDescription().str())},
                             {"help", utf8(e.getHelp().str())}});
         t["bitEnumerators"] = list;
@@ -331,22 +319,20 @@ json typeJson(const CDDType& type) {
     return t;
 }
 
-}  // namespace
-
 json objectJson(const CDDObject& object) {
     const CDDDefinition& definition = *object.getcDefinition();
     json j;
     j["id"] = definition.getID();
-    j["name"] = definitionJson(definition);
-    j["kind"] = kindName(definition.getKind());
+    j["name"] = utf8(definition.getName().str());
+    j["kind"] = kindJson(definition.getKind());
     if (object.getLabel()) j["label"] = utf8(object.getLabel()->str());
     if (object.getHelp()) j["help"] = utf8(object.getHelp()->str());
 
     if (const auto* variable = dynamic_cast<const CDDVariable*>(&object)) {
         j["classBits"] = classBits(variable->variableClass().getMask());
         json handling = json::array();
-        if (variable->getHandling(eDDHandlingWrite)) handling.push_back(0);
-        if (variable->getHandling(eDDHandlingRead)) handling.push_back(1);
+        for (const enumDDVariableHandlingType h : {eDDHandlingWrite, eDDHandlingRead})
+            if (variable->getHandling(h)) handling.push_back(codeJson(h, handlingName(h)));
         j["handling"] = handling;
         if (variable->getTypeInfo()) j["type"] = typeJson(*variable->getTypeInfo());
         if (variable->getConstantUnit()) j["constantUnit"] = utf8(variable->getConstantUnit()->str());
@@ -357,8 +343,9 @@ json objectJson(const CDDObject& object) {
     } else if (const auto* command = dynamic_cast<const CDDCommand*>(&object)) {
         if (command->getSlot()) j["slot"] = command->getSlot()->getSlot();
         if (command->getIndex()) j["index"] = command->getIndex()->getIndex();
-        if (command->getBlock()) j["block"] = definitionJson(*command->getBlock()->getcDefinition());
-        if (command->getOperation()) j["operation"] = static_cast<int>(*command->getOperation());
+        if (command->getBlock()) j["block"] = referenceJson(*command->getBlock()->getcDefinition());
+        if (const auto operation = command->getOperation())
+            j["operation"] = codeJson(*operation, operationName(*operation));
         if (command->getTransactionSet()) {
             json transactions = json::array();
             for (const CDDTransaction& t : command->getTransactionSet()->items()) {
@@ -370,11 +357,11 @@ json objectJson(const CDDObject& object) {
             j["transactions"] = transactions;
         }
     } else if (const auto* menu = dynamic_cast<const CDDMenu*>(&object)) {
-        if (menu->getAccess()) j["access"] = static_cast<int>(*menu->getAccess());
+        if (const auto access = menu->getAccess()) j["access"] = codeJson(*access, accessName(*access));
         if (menu->getMenuItems()) {
             json entries = json::array();
             for (const CDDMenuItem& item : menu->getMenuItems()->items())
-                entries.push_back({{"name", definitionJson(item.getItem())},
+                entries.push_back({{"item", referenceJson(item.getItem())},
                                    {"qualified", item.getQualification(eDDMenuItemQualified)}});
             j["entries"] = entries;
         }
@@ -384,20 +371,20 @@ json objectJson(const CDDObject& object) {
         if (menu->getPostWriteActions()) j["postWriteActions"] = listJson(menu->getPostWriteActions());
     } else if (const auto* method = dynamic_cast<const CDDMethod*>(&object)) {
         j["classBits"] = classBits(method->methodClass().getMask());
-        if (method->getAccess()) j["access"] = static_cast<int>(*method->getAccess());
+        if (const auto access = method->getAccess()) j["access"] = codeJson(*access, accessName(*access));
         if (method->getValidity()) j["validity"] = *method->getValidity();
     } else if (const auto* refresh = dynamic_cast<const CDDRefresh*>(&object)) {
         if (refresh->getReread()) j["reread"] = setJson(refresh->getReread());
         if (refresh->getChanged()) j["changed"] = setJson(refresh->getChanged());
     } else if (const auto* unit = dynamic_cast<const CDDUnit*>(&object)) {
-        if (unit->getUnit()) j["unit"] = definitionJson(*unit->getUnit());
+        if (unit->getUnit()) j["unit"] = referenceJson(*unit->getUnit());
         if (unit->getReread()) j["dependents"] = setJson(unit->getReread());
     } else if (const auto* collection = dynamic_cast<const CDDCollection*>(&object)) {
         if (collection->getMemberSet()) {
             json members = json::array();
             for (const CDDMember& m : collection->getMemberSet()->items())
                 members.push_back({{"key", utf8(m.getKey().str())},
-                                   {"item", m.getDefinition() ? definitionJson(*m.getDefinition()) : json(nullptr)},
+                                   {"item", m.getDefinition() ? referenceJson(*m.getDefinition()) : json(nullptr)},
                                    {"description", utf8(m.getDescription().str())},
                                    {"help", utf8(m.getHelp().str())}});
             j["members"] = members;
@@ -407,14 +394,14 @@ json objectJson(const CDDObject& object) {
             json elements = json::array();
             for (const auto& [index, e] : array->getElementSet()->items())
                 elements.push_back({{"index", index},
-                                    {"item", e.getDefinition() ? definitionJson(*e.getDefinition()) : json(nullptr)},
+                                    {"item", e.getDefinition() ? referenceJson(*e.getDefinition()) : json(nullptr)},
                                     {"description", utf8(e.getDescription().str())},
                                     {"help", utf8(e.getHelp().str())}});
             j["elements"] = elements;
         }
     } else if (const auto* block = dynamic_cast<const CDDBlock*>(&object)) {
-        j["blockKind"] = static_cast<int>(block->getBlockKind());
-        if (block->getType()) j["blockType"] = static_cast<int>(*block->getType());
+        j["blockKind"] = codeJson(block->getBlockKind(), blockKindName(block->getBlockKind()));
+        if (const auto type = block->getType()) j["blockType"] = codeJson(*type, blockTypeName(*type));
         if (block->getNumber()) j["number"] = *block->getNumber();
     }
     j["attributesAvailable"] = object.getAttributesAvailable();
@@ -423,8 +410,36 @@ json objectJson(const CDDObject& object) {
 
 namespace {
 
-// A scalar as printHuman shows it; a string in a list is quoted.
+bool isCode(const json& v) {
+    return v.is_object() && v.size() == 2 && v.contains("code") && v["code"].is_number() && v.contains("name") &&
+           (v["name"].is_string() || v["name"].is_null());
+}
+
+bool isReference(const json& v) {
+    return v.is_object() && v.size() == 2 && v.contains("id") && v.contains("name") && v["name"].is_string();
+}
+
+// An item with its value: {"item": reference, "value": ...}.
+bool isItemValue(const json& v) {
+    return v.is_object() && v.size() == 2 && v.contains("item") && isReference(v["item"]) && v.contains("value") &&
+           !v["value"].is_structured();
+}
+
+// What shows on one line: a scalar, a code or a reference.
+bool isAtom(const json& v) { return !v.is_structured() || isCode(v) || isReference(v); }
+
+// An atom as printHuman shows it: a code with its name beside it, a
+// reference as the item's name with its id beside it; a string in a list is
+// quoted.
 std::string scalarText(const json& value, bool inList) {
+    if (isCode(value)) {
+        const std::string code = value["code"].dump();
+        return value["name"].is_null() ? code : code + " (" + escapeText(value["name"].get<std::string>()) + ")";
+    }
+    if (isReference(value)) {  // the id when there is one
+        const std::string name = scalarText(value["name"], inList);
+        return value["id"].is_null() ? name : name + " (" + value["id"].dump() + ")";
+    }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         return inList ? "\"" + escapeText(text, true) + "\"" : escapeText(text);
@@ -438,8 +453,14 @@ std::string scalarText(const json& value, bool inList) {
 void printHuman(const json& value, std::string& out, int indent) {
     const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
     if (value.is_object()) {
+        // An object with a code and its name (a type) shows them on one line.
+        const bool coded = value.contains("code") && value.contains("name") && value["code"].is_number() &&
+                           (value["name"].is_string() || value["name"].is_null());
         for (const auto& [key, v] : value.items()) {
-            if (v.is_structured() && !v.empty()) {
+            if (coded && key == "name") continue;
+            if (coded && key == "code") {
+                out += pad + "code: " + scalarText(json{{"code", v}, {"name", value["name"]}}, false) + "\n";
+            } else if (!isAtom(v) && !v.empty()) {
                 out += pad + escapeText(key) + ":\n";
                 printHuman(v, out, indent + 1);
             } else {
@@ -448,11 +469,21 @@ void printHuman(const json& value, std::string& out, int indent) {
         }
     } else if (value.is_array()) {
         bool flat = true;
-        for (const auto& v : value) flat = flat && !v.is_structured();
+        bool itemValues = true;
+        for (const auto& v : value) {
+            flat = flat && isAtom(v);
+            itemValues = itemValues && isItemValue(v);
+        }
         if (flat) {
             std::string line = "[";
-            for (const auto& v : value) line += (line.size() > 1 ? "," : "") + scalarText(v, true);
+            for (const auto& v : value) line += (line.size() > 1 ? ", " : "") + scalarText(v, true);
             out += pad + line + "]\n";
+            return;
+        }
+        if (itemValues) {  // NAME: VALUE, a line each
+            for (const auto& v : value)
+                out += pad + escapeText(v["item"]["name"].get<std::string>()) + ": " + scalarText(v["value"], false) +
+                       "\n";
             return;
         }
         for (const auto& v : value) {

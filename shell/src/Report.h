@@ -44,9 +44,13 @@ std::string jsonText(const json& result);
 // {"bytes": "<hex>"}: bytes shown as bytes whatever they hold (binary data).
 json bytesJson(std::string_view bytes);
 
-std::string kindName(enumDDObjectKind kind);
+// An item's kind by name (null for a kind the object model does not name).
+json kindJson(int32_t kind);
 json valueJson(const CDDCommonVariant& value);
-json definitionJson(const CDDDefinition& definition);
+// A reference to an item: {"id": ..., "name": ...}.
+json referenceJson(const CDDDefinition& definition);
+// A variable's type: its code and name, and what else the type holds.
+json typeJson(const CDDType& type);
 // Everything an item object holds.
 json objectJson(const CDDObject& object);
 // Sorted class numbers of a mask.

@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "CodeNames.h"
 #include "Report.h"
+#include "TypedValue.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -36,44 +38,99 @@ struct Options {
     bool continueOnFailure = false;
 };
 
-class UsageError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+constexpr const char* kCommands = "catalog, attributes, validity, run, info, register, unregister, registry";
+
+// A failure: its exit status (2 for a wrong command line, 1 for a module or
+// registry that failed), its message, and what else --json shows of it.
+class Failure : public std::runtime_error {
+public:
+    Failure(int status, const std::string& message, json details = json::object())
+        : std::runtime_error(message), m_status(status), m_details(std::move(details)) {}
+    int status() const { return m_status; }
+    const json& details() const { return m_details; }
+
+private:
+    int m_status;
+    json m_details;
 };
 
-// An integer, a double or a string, as the text parses.
-CDDCommonVariant parseValue(const std::string& text) {
-    if (text.empty()) return CDDCommonVariant("");
-    long long integer = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, integer);
-    if (ec == std::errc() && p == end) {
-        if (integer >= INT32_MIN && integer <= INT32_MAX) return CDDCommonVariant(static_cast<int>(integer));
-        if (integer > INT32_MAX && integer <= UINT32_MAX) return CDDCommonVariant(static_cast<unsigned>(integer));
-        return CDDCommonVariant(static_cast<double>(integer));
+class UsageError : public Failure {
+public:
+    explicit UsageError(const std::string& message) : Failure(2, message) {}
+};
+
+// Says why ddshell failed: "ddshell: MESSAGE" on stderr, and with --json the
+// object {"error": {"status": ..., "message": ..., ...}} on stdout, its
+// message the same escaped text. Returns the exit status.
+int fail(int status, const std::string& message, bool asJson, const json& details = json::object()) {
+    const std::string shown = escapeText(message);
+    std::cerr << "ddshell: " << shown << "\n";
+    if (asJson) {
+        json error{{"status", status}, {"message", shown}};
+        for (const auto& [key, value] : details.items()) error[key] = value;
+        std::cout << jsonText(json{{"error", error}}) << "\n";
     }
-    double number = 0;
-    auto [q, ec2] = std::from_chars(text.data(), end, number);
-    if (ec2 == std::errc() && q == end) return CDDCommonVariant(number);
-    return CDDCommonVariant(text.c_str());
+    return status;
 }
 
-// NAME=VALUE given with `option`. The value is typed as UTF-8 and becomes
-// the module's Windows-1252; text that cannot is refused.
-std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text, const ReferenceShell& shell,
+// An HRESULT as text and JSON show it: 0x followed by eight hex digits.
+std::string hresultText(int32_t result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+    return code;
+}
+
+// The item `text` names: by id when it is a whole number, else by name.
+const CDDObject* itemNamed(const ReferenceShell& shell, const std::string& text) {
+    int id = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (!text.empty() && ec == std::errc() && p == text.data() + text.size()) return shell.object(id);
+    return shell.object(text);
+}
+
+std::string nameOf(const CDDObject& item) { return item.getcDefinition()->getName().str(); }
+
+// "NAME (ID) is a KIND": what an item is, for messages.
+std::string whatItemIs(const CDDObject& item) {
+    const CDDDefinition& d = *item.getcDefinition();
+    const char* kind = kindName(d.getKind());
+    return utf8(d.getName().str()) + " (" + std::to_string(d.getID()) + ") is a" +
+           (kind && std::strchr("aeiou", kind[0]) ? "n " : " ") + (kind ? kind : "item of an unknown kind");
+}
+
+// The variable's type as the shell sees it: from an attribute request, made
+// with the shell's current values and not recorded.
+std::unique_ptr<CDDType> variableType(Session& session, const CDDObject& variable) {
+    ReferenceShell& shell = session.shell();
+    std::unique_ptr<CDDObject> copy(variable.clone());
+    shell.setRecording(false);
+    const CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
+    shell.setRecording(true);
+    const auto* v = dynamic_cast<const CDDVariable*>(filled ? filled : copy.get());
+    if (!v || !v->getTypeInfo()) return nullptr;
+    return std::make_unique<CDDType>(*v->getTypeInfo());
+}
+
+// NAME=VALUE given with `option`: the variable (by name or id) and the value
+// typed, held in the variable's type; anything else is refused, saying what
+// the variable takes.
+std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text, Session& session,
                                                          const char* option) {
+    const std::string given = std::string(option) + " '" + text + "': ";
     const auto eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) throw UsageError("malformed value '" + text + "': expected NAME=VALUE");
+    if (eq == std::string::npos || eq == 0) throw UsageError(given + "expected NAME=VALUE");
     const std::string name = text.substr(0, eq);
-    const CDDObject* item = shell.object(name);
-    if (!item) throw UsageError("unknown item '" + name + "' in '" + text + "'");
-    if (item->getcDefinition()->getKind() != eDDVariable) throw UsageError("'" + name + "' is not a variable");
-    std::string value;
+    const CDDObject* item = itemNamed(session.shell(), name);
+    if (!item) throw UsageError(given + "unknown item '" + name + "'");
+    if (item->getcDefinition()->getKind() != eDDVariable)
+        throw UsageError(given + whatItemIs(*item) + ", not a variable");
+    const std::unique_ptr<CDDType> type = variableType(session, *item);
+    if (!type) throw UsageError(given + whatItemIs(*item) + " without a type");
     try {
-        value = windows1252(text.substr(eq + 1));
-    } catch (const std::invalid_argument& e) {
-        throw UsageError(std::string(option) + " '" + text + "': " + e.what());
+        return {nameOf(*item), typedValue(text.substr(eq + 1), *type)};
+    } catch (const ValueRefused& e) {
+        throw UsageError(given + e.what() + "; " + whatItemIs(*item) + " of type " + whatItTakes(*type));
     }
-    return {name, parseValue(value)};
 }
 
 // The module file: the one --module names, relative to the current folder
@@ -88,34 +145,39 @@ std::string moduleFile(const std::string& given, bool isGiven) {
     return given;
 }
 
-void applyValues(const Options& o, ReferenceShell& shell) {
-    for (const std::string& v : o.values) {
-        auto [name, value] = parseAssignment(v, shell, "--value");
+// The values given, each in its variable's type (typed before any is set:
+// every type comes from the same state), then set.
+void applyValues(const Options& o, Session& session) {
+    std::vector<std::pair<std::string, CDDCommonVariant>> values;
+    std::vector<std::pair<std::string, CDDCommonVariant>> deviceValues;
+    for (const std::string& v : o.values) values.push_back(parseAssignment(v, session, "--value"));
+    for (const std::string& v : o.deviceValues) deviceValues.push_back(parseAssignment(v, session, "--device-value"));
+    ReferenceShell& shell = session.shell();
+    shell.reset();  // nothing of the type requests stays
+    for (const auto& [name, value] : values) {
         shell.setValue(name, value);
         shell.setDeviceValue(name, value);
     }
-    for (const std::string& v : o.deviceValues) {
-        auto [name, value] = parseAssignment(v, shell, "--device-value");
-        shell.setDeviceValue(name, value);
-    }
+    for (const auto& [name, value] : deviceValues) shell.setDeviceValue(name, value);
 }
 
 const CDDObject& findItem(const ReferenceShell& shell, const std::string& text) {
-    const CDDObject* item = nullptr;
-    int id = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (!text.empty() && ec == std::errc() && p == text.data() + text.size())
-        item = shell.object(id);
-    else
-        item = shell.object(text);
+    const CDDObject* item = itemNamed(shell, text);
     if (!item) throw UsageError("unknown item '" + text + "'");
     return *item;
 }
 
+// A reference to the item of that name: its id is null when the catalogue
+// holds no such item.
+json referenceTo(const ReferenceShell& shell, const std::string& name) {
+    if (const CDDObject* item = shell.object(name)) return referenceJson(*item->getcDefinition());
+    return {{"id", nullptr}, {"name", utf8(name)}};
+}
+
 json lookupsJson(const ReferenceShell& shell) {
-    json names = json::array();
-    for (const std::string& n : shell.lookups()) names.push_back(utf8(n));
-    return names;
+    json items = json::array();
+    for (const std::string& n : shell.lookups()) items.push_back(referenceTo(shell, n));
+    return items;
 }
 
 // Every call the module made on the shell during the request, in order: the
@@ -136,18 +198,28 @@ json messagesJson(const ReferenceShell& shell) {
     return messages;
 }
 
-// A copy of the request's item, with the given values set and nothing recorded yet.
-std::unique_ptr<CDDObject> prepare(ReferenceShell& shell, const Options& o) {
+// A copy of the request's item, with the given values set, the given
+// commands failing and nothing recorded yet.
+std::unique_ptr<CDDObject> prepare(Session& session, const Options& o) {
+    ReferenceShell& shell = session.shell();
     const CDDObject& item = findItem(shell, o.item);
-    applyValues(o, shell);
-    for (const std::string& command : o.failing) {
-        const CDDObject* c = shell.object(command);
-        if (!c || c->getcDefinition()->getKind() != eDDCommand) throw UsageError("unknown command '" + command + "'");
-        shell.failCommand(command);
+    applyValues(o, session);
+    for (const std::string& text : o.failing) {
+        const CDDObject* command = itemNamed(shell, text);
+        if (!command) throw UsageError("--fail '" + text + "': unknown item");
+        if (command->getcDefinition()->getKind() != eDDCommand)
+            throw UsageError("--fail '" + text + "': " + whatItemIs(*command) + ", not a command");
+        shell.failCommand(nameOf(*command));
     }
     std::unique_ptr<CDDObject> copy(item.clone());
     shell.clearCalls();
     return copy;
+}
+
+// The item a validity request or method run was made for, and its kind:
+// the module answers for an item of any kind.
+json requestedItem(const CDDObject& item) {
+    return {{"item", referenceJson(*item.getcDefinition())}, {"kind", kindJson(item.getcDefinition()->getKind())}};
 }
 
 json catalogCommand(Session& session) {
@@ -155,28 +227,29 @@ json catalogCommand(Session& session) {
     json items = json::array();
     for (const auto& object : shell.objects()) {
         const CDDDefinition& d = *object->getcDefinition();
-        json item{{"id", d.getID()}, {"name", utf8(d.getName().str())}, {"kind", kindName(d.getKind())}};
+        json item{{"id", d.getID()}, {"name", utf8(d.getName().str())}, {"kind", kindJson(d.getKind())}};
         if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get())) {
-            if (variable->getTypeInfo()) item["type"] = static_cast<int>(variable->getTypeInfo()->getType());
+            if (const CDDType* type = variable->getTypeInfo())
+                item["type"] = codeJson(type->getType(), typeName(type->getType()));
             item["classBits"] = classBits(variable->variableClass().getMask());
         }
         items.push_back(item);
     }
     json sets = json::array();
     for (const TransactionSets& t : shell.transactionSets()) {
-        auto names = [](const std::optional<std::vector<CDDDefinition>>& list) {
+        auto references = [](const std::optional<std::vector<CDDDefinition>>& list) {
+            if (!list) return json(nullptr);
             json a = json::array();
-            if (list)
-                for (const CDDDefinition& d : *list) a.push_back(utf8(d.getName().str()));
+            for (const CDDDefinition& d : *list) a.push_back(referenceJson(d));
             return a;
         };
-        sets.push_back({{"command", utf8(t.command.getName().str())},
-                        {"transaction", t.number},
-                        {"request", names(t.request)},
-                        {"reply", names(t.reply)}});
+        sets.push_back({{"command", referenceJson(t.command)},
+                        {"number", t.number},
+                        {"request", references(t.request)},
+                        {"reply", references(t.reply)}});
     }
     json variableSets = json::array();
-    for (const CDDDefinition& d : shell.variableSets()) variableSets.push_back(utf8(d.getName().str()));
+    for (const CDDDefinition& d : shell.variableSets()) variableSets.push_back(referenceJson(d));
     return {{"items", items}, {"transactionSets", sets}, {"variableSets", variableSets}};
 }
 
@@ -193,7 +266,8 @@ std::string catalogSummary(const json& catalog) {
         const auto& item = items[i];
         out += "  " + std::to_string(item["id"].get<int>()) + "  " + item["kind"].get<std::string>() + "  " +
                escapeText(item["name"].get<std::string>());
-        if (item.contains("type")) out += "  type " + std::to_string(item["type"].get<int>());
+        if (item.contains("type"))
+            out += "  type " + item["type"]["code"].dump() + " (" + item["type"]["name"].get<std::string>() + ")";
         if (item.contains("classBits")) out += "  classes " + item["classBits"].dump();
         out += "\n";
     }
@@ -207,15 +281,15 @@ std::string catalogSummary(const json& catalog) {
 
 json attributesCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    std::unique_ptr<CDDObject> copy = prepare(shell, o);
+    std::unique_ptr<CDDObject> copy = prepare(session, o);
     CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
-    return {{"item", objectJson(filled ? *filled : *copy)}, {"lookups", lookupsJson(shell)},
+    return {{"object", objectJson(filled ? *filled : *copy)}, {"lookups", lookupsJson(shell)},
             {"calls", callsJson(shell)}, {"messages", messagesJson(shell)}};
 }
 
 json validityCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    std::unique_ptr<CDDObject> copy = prepare(shell, o);
+    std::unique_ptr<CDDObject> copy = prepare(session, o);
     CAttributeCalculationBase& calc = session.calculation();
     bool valid = false;
     switch (copy->getcDefinition()->getKind()) {
@@ -223,17 +297,27 @@ json validityCommand(Session& session, const Options& o) {
         case eDDMethod: valid = calc.calculateMethodValidity(0, copy.get()); break;
         default: valid = calc.calculateVariableValidity(0, copy.get()); break;
     }
-    return {{"valid", valid}, {"lookups", lookupsJson(shell)}, {"calls", callsJson(shell)},
-            {"messages", messagesJson(shell)}};
+    json out = requestedItem(*copy);
+    out["valid"] = valid;
+    out["lookups"] = lookupsJson(shell);
+    out["calls"] = callsJson(shell);
+    out["messages"] = messagesJson(shell);
+    return out;
 }
 
 json runCommand(Session& session, const Options& o) {
     ReferenceShell& shell = session.shell();
-    std::unique_ptr<CDDObject> copy = prepare(shell, o);
+    std::unique_ptr<CDDObject> copy = prepare(session, o);
     const int result = session.calculation().executeMethod(0, copy.get(), o.startArgument, o.continueOnFailure);
-    json values = json::object();
-    for (const auto& [name, value] : shell.changedValues()) values[utf8(name)] = valueJson(value);
-    return {{"result", result}, {"calls", callsJson(shell)}, {"values", values}, {"messages", messagesJson(shell)}};
+    json values = json::array();
+    for (const auto& [name, value] : shell.changedValues())
+        values.push_back({{"item", referenceTo(shell, name)}, {"value", valueJson(value)}});
+    json out = requestedItem(*copy);
+    out["result"] = result;
+    out["calls"] = callsJson(shell);
+    out["values"] = values;
+    out["messages"] = messagesJson(shell);
+    return out;
 }
 
 json text(CStrPP* s) {
@@ -247,8 +331,17 @@ json pathText(CStrPP* s) {
     return owned ? json(owned->str()) : json(nullptr);
 }
 
-json infoCommand(ModuleLibrary& module) {
-    std::unique_ptr<CModuleInformationBase> info(module.getInformation());
+// An item the information object names: a reference, its id null when the
+// catalogue holds no item of that name (an empty name among them); null
+// when the module gave no text.
+json itemText(const ReferenceShell& shell, CStrPP* s) {
+    std::unique_ptr<CStrPP> owned(s);
+    return owned ? referenceTo(shell, owned->str()) : json(nullptr);
+}
+
+json infoCommand(Session& session) {
+    const ReferenceShell& shell = session.shell();
+    std::unique_ptr<CModuleInformationBase> info(session.module().getInformation());
     if (!info) throw std::runtime_error("the module gave no information object");
     json j;
     j["getInfoCode1"] = info->getInfoCode1();
@@ -266,12 +359,13 @@ json infoCommand(ModuleLibrary& module) {
     json menus = json::object();
     for (int role : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10001, 10002, 10003, 10004,
                      10005, 10006, 10007, 10008})
-        menus[std::to_string(role)] = text(info->getMenuName(role));
+        menus[std::to_string(role)] = itemText(shell, info->getMenuName(role));
     j["getMenuName"] = menus;
     j["getKeyList"] = text(info->getKeyList());
     j["getKeyValue"] = json::object({{"", text(info->getKeyValue(CStrPP("")))}});
     json special = json::object();
-    for (int index = 0; index <= 3; ++index) special[std::to_string(index)] = text(info->getSpecialItemName(index));
+    for (int index = 0; index <= 3; ++index)
+        special[std::to_string(index)] = itemText(shell, info->getSpecialItemName(index));
     j["getSpecialItemName"] = special;
     j["getModuleBasePath"] = pathText(info->getModuleBasePath());
     j["getModulePath"] = pathText(info->getModulePath());
@@ -283,7 +377,7 @@ json infoCommand(ModuleLibrary& module) {
     return j;
 }
 
-const char* typeName(platform::DWORD type) {
+const char* registryTypeName(platform::DWORD type) {
     switch (type) {
         case platform::REG_NONE: return "REG_NONE";
         case platform::REG_SZ: return "REG_SZ";
@@ -306,7 +400,7 @@ json registryJson(bool asJson) {
         for (const platform::RegistryValue& v : key.values) {
             std::string bytes(v.data.begin(), v.data.end());
             json entry{{"name", v.name}};
-            const char* type = typeName(v.type);
+            const char* type = registryTypeName(v.type);
             entry["type"] = type ? json(type) : json(v.type);
             if (v.type == platform::REG_SZ || v.type == platform::REG_EXPAND_SZ) {
                 const bool terminated = !bytes.empty() && bytes.back() == '\0';
@@ -343,13 +437,11 @@ void emit(const json& result, bool asJson, const std::string& human = {}) {
     std::cout << out;
 }
 
-// Says why a registration or unregistration failed: on stderr, and with
-// --json also as the result on stdout. Exit code 1.
-int registrationFailed(bool registering, int32_t result, bool asJson) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+// Why a registration or unregistration failed, the module's answer and the
+// registry file named: exit status 1.
+Failure registrationFailed(bool registering, int32_t result) {
     std::string message = std::string(registering ? "registration" : "unregistration") +
-                          " failed: the module returned " + code +
+                          " failed: the module returned " + hresultText(result) +
                           (result == platform::SELFREG_E_CLASS  ? " (SELFREG_E_CLASS)"
                            : result == platform::E_OUTOFMEMORY ? " (E_OUTOFMEMORY)"
                                                                : "") +
@@ -368,9 +460,7 @@ int registrationFailed(bool registering, int32_t result, bool asJson) {
         message += "the registry file " + file + ": " + problem;  // why it cannot be used
     else
         message += problem;  // names the file itself
-    std::cerr << "ddshell: " << escapeText(message) << "\n";
-    if (asJson) emit(json{{"file", file}, {"result", result}, {"error", message}}, true);
-    return 1;
+    return Failure(1, message, {{"file", file}, {"hresult", hresultText(result)}});
 }
 
 }  // namespace
@@ -379,33 +469,25 @@ int main(int argc, char** argv) {
     CLI::App app{"ddshell: loads the device-type module on the reference shell and does one command"};
     app.require_subcommand(1);
     app.fallthrough();
-    // CLI11's messages may echo arguments: shown escaped, like everything else.
-    app.failure_message([](const CLI::App* failed, const CLI::Error& e) {
-        std::string message = CLI::FailureMessage::simple(failed, e);
-        const std::string what = e.what();
-        if (message.compare(0, what.size(), what) == 0) return message.replace(0, what.size(), escapeText(what));
-        return escapeText(message);
-    });
     Options o;
-    app.add_flag("--json", o.asJson, "print JSON");
+    app.add_flag("--json", o.asJson, "print JSON, on a failure too");
     CLI::Option* moduleOption =
         app.add_option("--module", o.modulePath, "the module library (default: the one beside ddshell)");
 
-    auto addValues = [&](CLI::App* sub) {
-        sub->add_option("--value", o.values, "NAME=VALUE: the item's current value, in the shell and the device");
-        sub->add_option("--device-value", o.deviceValues, "NAME=VALUE: the device's value alone");
+    auto addItem = [&](CLI::App* sub, const char* name, const char* what) {
+        sub->add_option(name, o.item, what)->required();
+        sub->add_option("--value", o.values,
+                        "NAME=VALUE: a variable's current value, in the shell and the device (NAME or id)");
+        sub->add_option("--device-value", o.deviceValues, "NAME=VALUE: a variable's value in the device alone");
     };
     CLI::App* catalog = app.add_subcommand("catalog", "build the item catalogue and show it");
     CLI::App* attributes = app.add_subcommand("attributes", "an item's attributes and the lookups they made");
-    attributes->add_option("item", o.item, "item name or id")->required();
-    addValues(attributes);
+    addItem(attributes, "item", "item name or id");
     CLI::App* validity = app.add_subcommand("validity", "an item's validity and the lookups it made");
-    validity->add_option("item", o.item, "item name or id")->required();
-    addValues(validity);
+    addItem(validity, "item", "item name or id");
     CLI::App* run = app.add_subcommand("run", "run a method against the simulated device");
-    run->add_option("method", o.item, "method name or id")->required();
-    addValues(run);
-    run->add_option("--fail", o.failing, "a command that fails when sent");
+    addItem(run, "method", "method name or id");
+    run->add_option("--fail", o.failing, "a command (name or id) that fails when sent");
     run->add_option("--start-argument", o.startArgument, "the start argument");
     run->add_flag("--continue-on-failure", o.continueOnFailure, "continue on command failure");
     CLI::App* info = app.add_subcommand("info", "every answer of the information object");
@@ -413,41 +495,57 @@ int main(int argc, char** argv) {
     CLI::App* unreg = app.add_subcommand("unregister", "unregister the module, then show the registry");
     CLI::App* registry = app.add_subcommand("registry", "show the registry");
 
+    // The program's name appears in the help and the usage line.
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (arguments.empty()) arguments.emplace_back("ddshell");
+    arguments[0] = escapeText(arguments[0]);
+    // --json holds for a command line that fails to parse, wherever it stands.
+    const bool jsonAsked = std::find(arguments.begin() + 1, arguments.end(), "--json") != arguments.end();
     try {
-        // The program's name appears in the help and the usage line.
-        std::vector<std::string> arguments(argv, argv + argc);
-        if (arguments.empty()) arguments.emplace_back("ddshell");
-        arguments[0] = escapeText(arguments[0]);
         std::vector<const char*> pointers;
         for (const std::string& a : arguments) pointers.push_back(a.c_str());
         app.parse(static_cast<int>(pointers.size()), pointers.data());
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        std::string message = e.what();
+        if (app.get_subcommands().empty()) {
+            std::string first;
+            for (const std::string& a : app.remaining())
+                if (first.empty() && !a.empty() && a[0] != '-') first = a;
+            message = (first.empty() ? std::string("no command given") : "unknown command '" + first + "'") +
+                      "; the commands are " + kCommands;
+        }
+        return fail(2, message, o.asJson || jsonAsked);
     }
 
     try {
         if (registry->parsed()) {
-            emit(registryJson(o.asJson), o.asJson);
+            json out;
+            try {
+                out = registryJson(o.asJson);
+            } catch (const std::exception& e) {
+                throw Failure(1, e.what(), {{"file", platform::registryFilePath()}});
+            }
+            emit(out, o.asJson);
             return 0;
         }
         const std::string path = moduleFile(o.modulePath, moduleOption->count() > 0);
-        if (info->parsed() || reg->parsed() || unreg->parsed()) {
+        if (reg->parsed() || unreg->parsed()) {
             ModuleLibrary module(path);
-            if (info->parsed()) {
-                emit(infoCommand(module), o.asJson);
-            } else {
-                auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
-                if (!fn) throw std::runtime_error("the module does not register itself");
-                const int32_t result = fn();
-                if (result != 0) return registrationFailed(reg->parsed(), result, o.asJson);
-                json out = registryJson(o.asJson);
-                out["result"] = result;
-                emit(out, o.asJson);
-            }
+            auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
+            if (!fn) throw std::runtime_error("the module does not register itself");
+            const int32_t result = fn();
+            if (result != 0) throw registrationFailed(reg->parsed(), result);
+            json out = registryJson(o.asJson);
+            out["hresult"] = hresultText(result);
+            emit(out, o.asJson);
             return 0;
         }
         Session session(path);
-        if (catalog->parsed()) {
+        if (info->parsed()) {
+            emit(infoCommand(session), o.asJson);
+        } else if (catalog->parsed()) {
             const json result = catalogCommand(session);
             emit(result, o.asJson, o.asJson ? std::string() : catalogSummary(result));
         } else if (attributes->parsed()) {
@@ -458,11 +556,9 @@ int main(int argc, char** argv) {
             emit(runCommand(session, o), o.asJson);
         }
         return 0;
-    } catch (const UsageError& e) {
-        std::cerr << "ddshell: " << escapeText(e.what()) << "\n";
-        return 2;
+    } catch (const Failure& e) {
+        return fail(e.status(), e.what(), o.asJson, e.details());
     } catch (const std::exception& e) {
-        std::cerr << "ddshell: " << escapeText(e.what()) << "\n";
-        return 1;
+        return fail(1, e.what(), o.asJson);
     }
 }

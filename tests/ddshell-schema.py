@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""ddshell's --json output against its schema.
+
+Runs every command of ddshell with --json on a representative set of items
+(every kind, every variable type, the methods among them, values that are not
+finite, each kind of failure) and checks each output with a JSON Schema
+validator against the definition of its command in shell/ddshell.schema.json,
+and against the whole schema (exactly one definition fits). Every field the
+schema names must be named in the README's ddshell section.
+
+usage: ddshell-schema.py DDSHELL SCHEMA README
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+import jsonschema
+
+ITEMS_PER_GROUP = 3
+
+
+class Checker:
+    def __init__(self, ddshell, schema):
+        self.ddshell = ddshell
+        self.schema = schema
+        self.whole = jsonschema.Draft202012Validator(schema)
+        self.passed = 0
+        self.failed = 0
+
+    def definition(self, name):
+        return jsonschema.Draft202012Validator({"$defs": self.schema["$defs"], "$ref": "#/$defs/" + name})
+
+    def fail(self, arguments, why):
+        self.failed += 1
+        print("FAILED: ddshell %s: %s" % (" ".join(arguments), why))
+
+    def run(self, arguments, definition, status=0, environment=None, folder=None):
+        """ddshell with --json; its output must fit `definition` and exit with `status`."""
+        arguments = list(arguments) + ["--json"]
+        done = subprocess.run([self.ddshell] + arguments, capture_output=True, env=environment, cwd=folder)
+        if done.returncode != status:
+            self.fail(arguments, "exit status %d, not %d: %s" % (done.returncode, status, done.stderr[:500]))
+            return None
+        try:
+            output = json.loads(done.stdout.decode("utf-8"))
+        except ValueError as e:
+            self.fail(arguments, "no JSON: %s" % e)
+            return None
+        errors = [e.message for e in self.definition(definition).iter_errors(output)]
+        errors += ["whole schema: " + e.message for e in self.whole.iter_errors(output)]
+        if status != 0:
+            expected = "ddshell: %s\n" % output["error"]["message"]
+            if done.stderr.decode("utf-8") != expected or output["error"]["status"] != status:
+                errors.append("stderr %r beside %r" % (done.stderr, output["error"]))
+        elif done.stderr:
+            errors.append("stderr: %r" % done.stderr)
+        if errors:
+            self.fail(arguments, "; ".join(errors[:5]))
+            return None
+        self.passed += 1
+        return output
+
+
+def representative_items(catalog):
+    """The first few items of each kind and of each variable type."""
+    groups = {}
+    for item in catalog["items"]:
+        key = (item["kind"], item["type"]["code"] if "type" in item else None)
+        groups.setdefault(key, []).append(item)
+    return [item for group in groups.values() for item in group[:ITEMS_PER_GROUP]]
+
+
+def schema_fields(node, found):
+    """Every property name the schema defines."""
+    if isinstance(node, dict):
+        for name, value in node.items():
+            if name == "properties":
+                found.update(value)
+            schema_fields(value, found)
+    elif isinstance(node, list):
+        for value in node:
+            schema_fields(value, found)
+    return found
+
+
+def check_readme(checker, schema, readme):
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    section = re.search(r"^## ddshell$(.*?)^## ", text, re.S | re.M)
+    # A field is named as `field`, or as "field": in an example (`{...}` or a
+    # fenced block).
+    body = section.group(1) if section else ""
+    fences = re.findall(r"^```.*?^```", body, re.S | re.M)
+    body = re.sub(r"^```.*?^```", "", body, flags=re.S | re.M)
+    named = set(re.findall(r'"([A-Za-z0-9_]+)":', "".join(fences)))
+    for span in re.findall(r"`([^`]+)`", body):
+        for whole, quoted in re.findall(r'^([A-Za-z0-9_]+)$|"([A-Za-z0-9_]+)":', span):
+            named.add(whole or quoted)
+    missing = sorted(schema_fields(schema, set()) - named)
+    if missing:
+        checker.fail(["(README)"], "fields the README's ddshell section does not name: " + ", ".join(missing))
+    else:
+        checker.passed += 1
+
+
+def main():
+    ddshell, schema_path, readme = sys.argv[1:4]
+    with open(schema_path, encoding="utf-8") as f:
+        schema = json.load(f)
+    jsonschema.Draft202012Validator.check_schema(schema)
+    checker = Checker(os.path.abspath(ddshell), schema)
+    check_readme(checker, schema, readme)
+
+    with tempfile.TemporaryDirectory() as folder:
+        environment = dict(os.environ, DTM_REGISTRY_FILE=os.path.join(folder, "registry"))
+
+        def run(arguments, definition, status=0, env=environment):
+            return checker.run(arguments, definition, status, env, folder)
+
+        catalog = run(["catalog"], "catalog")
+        if catalog is None:
+            print("0 passed, %d failed" % (checker.failed))
+            return 1
+        items = representative_items(catalog)
+        for item in items:
+            run(["attributes", item["name"]], "attributes")
+            run(["validity", str(item["id"])], "validity")
+            if item["kind"] == "method":
+                run(["run", item["name"]], "run")
+        run(["run", items[0]["name"]], "run")  # not a method: the module's answer
+        device = ["--value", "OperatingMode=1", "--value", "ConfigurationType=0", "--value", "LevelType=1"]
+        run(["run", "ReadTableFromDevice_00"] + device +
+            ["--device-value", "XValue00_00_00=nan", "--device-value", "XValue01_00_00=-inf"], "run")
+        run(["run", "update_PaPbPaSetUnitToBus", "--device-value", "PaTbPrimaryValueUnit=cm\u00b2"], "run")
+        run(["run", "method_Backup_Locking_Code", "--fail", "read_SWLock_DIAGNOSTIC"], "run")
+        run(["info"], "info")
+
+        run(["registry"], "registry")
+        run(["register"], "register")
+        run(["registry"], "registry")
+        run(["unregister"], "register")
+
+        # Failures: the command line (2), the module or the registry (1).
+        not_a_module = os.path.join(folder, "not-a-module.so")
+        with open(not_a_module, "w") as f:
+            f.write("not a library\n")
+        for arguments in (["bogus"], [], ["catalog", "extra"], ["run", "54", "--start-argument", "x"],
+                          ["attributes"], ["attributes", "NoSuchItem"], ["--module", "", "info"],
+                          ["validity", "Message", "--value", "StatusLocking=Unlockd"],
+                          ["run", "54", "--fail", "StatusLocking"],
+                          ["run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=\udcff"]):
+            run(arguments, "failure", 2)
+        run(["--module", not_a_module, "catalog"], "failure", 1)
+        below_a_file = dict(environment, DTM_REGISTRY_FILE=os.path.join(not_a_module, "registry"))
+        run(["register"], "failure", 1, below_a_file)
+        run(["unregister"], "failure", 1, below_a_file)
+        damaged = os.path.join(folder, "damaged")
+        with open(damaged, "w") as f:
+            f.write("not a registry, not SQLite either, and long enough to be looked at as such.\n")
+        run(["registry"], "failure", 1, dict(environment, DTM_REGISTRY_FILE=damaged))
+
+    print("%d passed, %d failed" % (checker.passed, checker.failed))
+    return 1 if checker.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
