@@ -3,6 +3,10 @@
 // as \\), on its output and its error output; with --json the output is
 // lossless: byte strings, registry values with their types and exact data,
 // and numbers that are not finite, each in one documented form.
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -126,6 +130,31 @@ TEST_F(DdshellOutput, RegistryErrorsAreEscaped) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(rawControls(run.out), "");
     EXPECT_EQ(json::parse(run.out)["error"]["file"], file);
+}
+
+// A registration that fails says why, as the registry saw it in the module's
+// call: here a file that may not grow by a byte.
+TEST_F(DdshellOutput, AFailedRegistrationSaysWhy) {
+    const std::string file = (m_dir.path / "registry").string();
+    const auto mayNotGrow = [] {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(125);
+    };
+    for (const char* command : {"register", "unregister"}) {
+        SCOPED_TRACE(command);
+        const bool registering = std::string(command) == "register";
+        if (!registering) {
+            ASSERT_EQ(ddshelltest::ddshell({"register"}, {{"DTM_REGISTRY_FILE", file}}).status, 0);
+        }
+        const ddshelltest::Run run =
+            ddshelltest::ddshell({command}, {{"DTM_REGISTRY_FILE", file}}, {}, mayNotGrow);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string("ddshell: ") + (registering ? "registration" : "unregistration") +
+                               " failed: the module returned 0x80040201 (SELFREG_E_CLASS); cannot write the "
+                               "registry file " + file + ": File too large\n");
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 // The bytes a JSON byte string stands for: a string's UTF-8, or the hex of

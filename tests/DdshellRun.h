@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -27,10 +28,11 @@ struct Run {
 using testfiles::TempDir;
 
 // ddshell with `arguments`, in `folder` (or this process's current folder),
-// with the environment settings added.
+// with the environment settings added; `inChild`, if given, runs in the child
+// just before ddshell starts (to set a limit, say).
 inline Run ddshell(const std::vector<std::string>& arguments,
                    const std::vector<std::pair<std::string, std::string>>& environment,
-                   const fs::path& folder = {}) {
+                   const fs::path& folder = {}, const std::function<void()>& inChild = {}) {
     Run run;
     int out[2];
     int err[2];
@@ -55,6 +57,7 @@ inline Run ddshell(const std::vector<std::string>& arguments,
         close(err[1]);
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        if (inChild) inChild();
         execv(pointers[0], pointers.data());
         _exit(127);
     }

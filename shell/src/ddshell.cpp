@@ -446,20 +446,19 @@ Failure registrationFailed(bool registering, int32_t result) {
                            : result == platform::E_OUTOFMEMORY ? " (E_OUTOFMEMORY)"
                                                                : "") +
                           "; ";
+    // Why, as the registry kept it when the module's call failed (the module
+    // and this program share the registry library).
     const std::string file = platform::registryFilePath();
-    std::string problem;
-    try {
-        problem = platform::registryFileProblem();
-    } catch (const std::exception& e) {
-        problem = e.what();
-    }
-    if (problem.empty())
+    const std::string problem = platform::registryLastFailure();
+    if (!problem.empty() && problem.find(file) == std::string::npos)
+        message += problem + " (the registry file " + file + ")";
+    else if (!problem.empty())
+        message += problem;  // names the file itself
+    else if (result == platform::E_OUTOFMEMORY)
+        message += "memory ran out";
+    else
         message += std::string("its key could not be ") + (registering ? "written to" : "deleted from") +
                    " the registry file " + file;
-    else if (problem.find(file) == std::string::npos)
-        message += "the registry file " + file + ": " + problem;  // why it cannot be used
-    else
-        message += problem;  // names the file itself
     return Failure(1, message, {{"file", file}, {"hresult", hresultText(result)}});
 }
 
@@ -535,6 +534,7 @@ int main(int argc, char** argv) {
             ModuleLibrary module(path);
             auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
             if (!fn) throw std::runtime_error("the module does not register itself");
+            platform::clearRegistryLastFailure();
             const int32_t result = fn();
             if (result != 0) throw registrationFailed(reg->parsed(), result);
             json out = registryJson(o.asJson);
