@@ -2,7 +2,9 @@
 // bytes, sets and lists keep order and copies, item objects copy whole.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
 
@@ -41,6 +43,92 @@ TEST(CommonVariant, Arithmetic) {
     EXPECT_EQ(big.getDouble(), 2147483648.0);
     EXPECT_TRUE((CDDCommonVariant() + CDDCommonVariant(1)).isEmpty());
     EXPECT_TRUE((CDDCommonVariant("x") * CDDCommonVariant(1)).isEmpty());
+}
+
+// Every operator over the extremes of int and unsigned: an int exactly when
+// the true result fits into one, else the double nearest to it; a double
+// operand always gives a double.
+TEST(CommonVariant, ArithmeticIsExactOverTheExtremes) {
+    using V = CDDCommonVariant;
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    constexpr unsigned kUMax = std::numeric_limits<unsigned>::max(), k2p31 = 2147483648u;
+    const V none;  // the operand of a negation
+    const struct {
+        V a;
+        char op;  // '+', '-', '*', or 'n' for the negation of a
+        V b;
+        V expected;
+    } cases[] = {
+        {kMax, '+', 1, 2147483648.0},
+        {kMax, '+', 0u, kMax},
+        {kMax, '+', kMax, 4294967294.0},
+        {kMin, '+', -1, -2147483649.0},
+        {kMin, '+', kMin, -4294967296.0},
+        {kMin, '+', k2p31, 0},
+        {k2p31, '+', -1, kMax},
+        {k2p31, '+', 0, 2147483648.0},
+        {kUMax, '+', kMin, kMax},
+        {kUMax, '+', 1u, 4294967296.0},
+        {kUMax, '+', kUMax, 8589934590.0},
+        {-1, '+', 1u, 0},
+        {true, '+', true, 2},
+
+        {0u, '-', 1u, -1},
+        {0u, '-', k2p31, kMin},
+        {1u, '-', k2p31, -2147483647},
+        {k2p31, '-', 1u, kMax},
+        {kUMax, '-', k2p31, kMax},
+        {kUMax, '-', kUMax, 0},
+        {-1, '-', kMax, kMin},
+        {kMin, '-', 1, -2147483649.0},
+        {0, '-', kMin, 2147483648.0},
+        {kMin, '-', kMax, -4294967295.0},
+        {kMax, '-', kMin, 4294967295.0},
+        {0, '-', kUMax, -4294967295.0},
+        {kMin, '-', kUMax, -6442450943.0},
+
+        {kUMax, '*', kUMax, 18446744065119617024.0},  // 18446744065119617025, nearest double
+        {3000000000u, '*', 3500000000u, 10500000000000000000.0},
+        {kUMax, '*', kMax, 9223372030412324864.0},    // ...865
+        {kUMax, '*', kMin, -9223372034707292160.0},
+        {kUMax, '*', -1, -4294967295.0},
+        {kUMax, '*', 0u, 0},
+        {kMax, '*', kMax, 4611686014132420608.0},     // ...609
+        {kMin, '*', kMin, 4611686018427387904.0},
+        {kMin, '*', kMax, -4611686016279904256.0},
+        {kMin, '*', -1, 2147483648.0},
+        {kMin, '*', 1, kMin},
+        {kMin, '*', 0, 0},
+        {k2p31, '*', k2p31, 4611686018427387904.0},
+        {k2p31, '*', -1, kMin},
+        {k2p31, '*', 1u, 2147483648.0},
+        {65536, '*', 32768, 2147483648.0},
+        {65536, '*', -32768, kMin},
+        {-1, '*', -1, 1},
+
+        {kMin, 'n', none, 2147483648.0},
+        {kMax, 'n', none, -kMax},
+        {0, 'n', none, 0},
+        {k2p31, 'n', none, kMin},
+        {2147483649u, 'n', none, -2147483649.0},
+        {kUMax, 'n', none, -4294967295.0},
+        {true, 'n', none, -1},
+
+        {kUMax, '*', 2.0, 8589934590.0},
+        {kMin, '-', 0.5, -2147483648.5},
+        {kUMax, '+', 1.5f, 4294967296.5},
+        {1.0, '+', 0, 1.0},
+        {0.0, '*', kMin, 0.0},
+        {1e308, '*', kUMax, std::numeric_limits<double>::infinity()},
+        {-2.5f, 'n', none, 2.5},
+    };
+    for (const auto& c : cases) {
+        const V result = c.op == '+' ? c.a + c.b : c.op == '-' ? c.a - c.b : c.op == '*' ? c.a * c.b : -c.a;
+        SCOPED_TRACE(std::to_string(c.a.getDouble()) + " " + c.op + " " + std::to_string(c.b.getDouble()));
+        EXPECT_EQ(result.getType(), c.expected.getType());
+        EXPECT_EQ(result.getDouble(), c.expected.getDouble());
+        EXPECT_EQ(result.getInt(), c.expected.getInt());
+    }
 }
 
 TEST(StrPP, SingleByteOperations) {

@@ -35,7 +35,10 @@ TEST(ModuleStartup, LoadingTheModuleStartsItsApplicationObject) {
   // The module has its own application object, not this program's.
   EXPECT_EQ(platform::CWinApp::current(), nullptr);
 
-  static int exits = 0;
+  // Static, so that an ExitInstance that ran only at program exit would still
+  // find it; set anew on each run of the test.
+  static int exits;
+  exits = 0;
   countExits(&exits);
   ASSERT_EQ(dlclose(handle), 0);
   EXPECT_EQ(exits, 1);

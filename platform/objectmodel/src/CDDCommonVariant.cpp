@@ -19,18 +19,36 @@ int64_t integralValue(const CDDCommonVariant& v) {
     }
 }
 
+// An exact integral result: an int while it fits into one, else the nearest
+// double.
 CDDCommonVariant fromWide(int64_t value) {
     if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
         return CDDCommonVariant(static_cast<int>(value));
     return CDDCommonVariant(static_cast<double>(value));
 }
 
+uint64_t magnitude(int64_t value) {
+    return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
+// Integral operands lie between INT32_MIN and UINT32_MAX, so a sum, a
+// difference or a negation is exact in 64 signed bits. A product's magnitude
+// stays below 2^64 and is exact in 64 unsigned bits, though it may not fit
+// into 64 signed ones (UINT32_MAX * UINT32_MAX).
+CDDCommonVariant product(int64_t x, int64_t y) {
+    const uint64_t m = magnitude(x) * magnitude(y);
+    const bool negative = (x < 0) != (y < 0);
+    if (m <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return fromWide(negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m));
+    const double nearest = static_cast<double>(m);
+    return CDDCommonVariant(negative ? -nearest : nearest);
+}
+
 template <typename IntOp, typename DoubleOp>
 CDDCommonVariant arithmetic(const CDDCommonVariant& a, const CDDCommonVariant& b, IntOp intOp,
                             DoubleOp doubleOp) {
     if (!a.isNumeric() || !b.isNumeric()) return {};
-    if (isIntegral(a.getType()) && isIntegral(b.getType()))
-        return fromWide(intOp(integralValue(a), integralValue(b)));
+    if (isIntegral(a.getType()) && isIntegral(b.getType())) return intOp(integralValue(a), integralValue(b));
     return CDDCommonVariant(doubleOp(a.getDouble(), b.getDouble()));
 }
 
@@ -135,18 +153,17 @@ bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b) {
 }
 
 CDDCommonVariant operator+(const CDDCommonVariant& a, const CDDCommonVariant& b) {
-    return arithmetic(a, b, [](int64_t x, int64_t y) { return x + y; },
+    return arithmetic(a, b, [](int64_t x, int64_t y) { return fromWide(x + y); },
                       [](double x, double y) { return x + y; });
 }
 
 CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b) {
-    return arithmetic(a, b, [](int64_t x, int64_t y) { return x - y; },
+    return arithmetic(a, b, [](int64_t x, int64_t y) { return fromWide(x - y); },
                       [](double x, double y) { return x - y; });
 }
 
 CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b) {
-    return arithmetic(a, b, [](int64_t x, int64_t y) { return x * y; },
-                      [](double x, double y) { return x * y; });
+    return arithmetic(a, b, product, [](double x, double y) { return x * y; });
 }
 
 CDDCommonVariant CDDCommonVariant::operator-() const {

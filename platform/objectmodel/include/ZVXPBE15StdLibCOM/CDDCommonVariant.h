@@ -44,8 +44,11 @@ public:
     friend ZVX_OM_API bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
 
     // Arithmetic: a float or double operand gives a double result; two
-    // integral operands give an int while the result fits into 32 bits and a
-    // double otherwise. An empty or string operand gives an empty result.
+    // integral operands (int, unsigned or bool) give an int while the exact
+    // result fits into 32 bits as an int (-2^31 to 2^31-1), and otherwise the
+    // double nearest to it, never a wrapped value: 0u - 1u is the int -1,
+    // 4294967295u + 1u the double 4294967296. Negation follows the same rule.
+    // An empty or string operand gives an empty result.
     friend ZVX_OM_API CDDCommonVariant operator+(const CDDCommonVariant& a, const CDDCommonVariant& b);
     friend ZVX_OM_API CDDCommonVariant operator-(const CDDCommonVariant& a, const CDDCommonVariant& b);
     friend ZVX_OM_API CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
