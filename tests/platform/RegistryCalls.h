@@ -3,6 +3,8 @@
 // and the module's registration and unregistration, call for call.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -117,5 +119,26 @@ inline LONG unregistration() {
 
 // The registry's keys and values as text.
 inline std::string registryState() { return registryText(registrySnapshot()); }
+
+// A test with a registry of its own: root/nested/registry, in a folder that
+// the registry makes when it is missing; root is a real path (no links), as
+// a simulated disk needs.
+class OwnRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "dtm-registry-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = fs::canonical(pattern);
+    file_ = root_ / "nested" / "registry";
+    setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("DTM_REGISTRY_FILE");
+    fs::remove_all(root_);
+  }
+
+  fs::path root_;
+  fs::path file_;
+};
 
 }  // namespace registrycalls

@@ -33,31 +33,14 @@ using testdisk::Change;
 using testdisk::End;
 using testdisk::FileTree;
 
-// A registry of the test's own: root/nested/registry, the folder made by the
-// registry when it is missing.
-class Durability : public ::testing::Test {
+class Durability : public OwnRegistry {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dtm-durability-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = fs::canonical(pattern);
-    file_ = root_ / "nested" / "registry";
-    setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("DTM_REGISTRY_FILE");
-    fs::remove_all(root_);
-  }
-
   // The files after `steps` from an empty folder.
   FileTree treeAfter(const std::vector<std::function<LONG()>>& steps) {
     testdisk::putTree(root_, {});
     for (const auto& step : steps) EXPECT_EQ(step(), ERROR_SUCCESS);
     return testdisk::takeTree(root_);
   }
-
-  fs::path root_;
-  fs::path file_;
 };
 
 // A value of `size` bytes of `fill`, set in a key of its own, as one call.
@@ -83,8 +66,8 @@ void expectTheNextChangesWork(const fs::path& file) {
 }
 
 // Kills and power cuts at every change of a change that spans many pages of
-// the file (a large value over another) and of the registration into a
-// registry that holds other keys: each leaves the state before or after, a
+// the file (a large value over another), of the registration into a registry
+// that holds other keys and of one into a folder that does not exist yet: each leaves the state before or after, a
 // change that got through is there after the power cut, and the next change
 // works and leaves no journal.
 TEST_F(Durability, EveryChangePointLeavesTheStateBeforeOrAfter) {
@@ -98,6 +81,8 @@ TEST_F(Durability, EveryChangePointLeavesTheStateBeforeOrAfter) {
       // Every page of the value is a change of the journal and of the file.
       {"a large value over another", treeAfter({registration, large(1)}), large(2), 20},
       {"registration beside a large value", treeAfter({large(1)}), registration, 15},
+      // The folder made, its mode set and synced into its own folder, then the file.
+      {"registration into a folder not made yet", FileTree{}, registration, 15},
   };
   testdisk::SimulatedDisk disk(root_);
   for (const auto& c : cases) {
@@ -176,6 +161,8 @@ TEST_F(Durability, JournalRecoveryCutShortAtAnyChangeLeavesTheStateBefore) {
           expectTheNextChangesWork(file_);
         });
     EXPECT_GT(points, 3u);  // the file rewritten and synced, the journal deleted and its folder synced
+    RecordProperty(std::string("journal rollback") + (end == End::kill ? ", killed" : ", power cut"),
+                   std::to_string(points));
   }
 }
 

@@ -29,23 +29,7 @@ using namespace registrycalls;
 using testdisk::Change;
 using testdisk::End;
 
-class RegistryFailure : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dtm-failure-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = fs::canonical(pattern);
-    file_ = root_ / "nested" / "registry";
-    setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("DTM_REGISTRY_FILE");
-    fs::remove_all(root_);
-  }
-
-  fs::path root_;
-  fs::path file_;
-};
+using RegistryFailure = OwnRegistry;
 
 // A disk that is full, over its quota, broken or read-only, at the change
 // where it says so: the registration fails with the cause's result code and
