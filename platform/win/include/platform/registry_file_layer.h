@@ -23,8 +23,8 @@ struct RegistryFileLayer {
   // SQLite's default.
   const char* vfs;
 
-  // As the system calls of the same names, with O_NOFOLLOW where a file is
-  // opened: 0 (or a file descriptor) on success, -1 with errno on failure.
+  // As the system calls of the same names, with the arguments the registry
+  // gives them: 0 (or a file descriptor) on success, -1 with errno on failure.
   int (*mkdir)(const char* path, mode_t mode);
   int (*chmod)(const char* path, mode_t mode);
   // Opens `path` with `flags` (O_CREAT among them), made with `mode`.
