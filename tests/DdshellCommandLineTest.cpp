@@ -121,6 +121,55 @@ TEST_F(DdshellCommandLine, EveryFailureIsOneLineAndUnderJsonOneObject) {
     }
 }
 
+// --json is the flag wherever it stands, and never an option's value: the
+// line reads as it would without it. An option it follows misses its value
+// unless another argument comes, a wrong command line answered in JSON.
+TEST_F(DdshellCommandLine, JsonIsNeverAnOptionsValue) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;  // empty: done, exit status 0
+    } cases[] = {
+        {{"run", "54", "--fail", "--json", "Y"}, "--fail 'Y': unknown item"},
+        {{"run", "54", "--value", "--json"}, "--value: 1 required TEXT missing"},
+        {{"attributes", "Message", "--device-value", "--json"}, "--device-value: 1 required TEXT missing"},
+        {{"run", "54", "--fail", "--json"}, "--fail: 1 required TEXT missing"},
+        {{"run", "54", "--start-argument", "--json"}, "--start-argument: 1 required INT missing"},
+        {{"--module", "--json", "info"}, "no command given" + kCommands},
+        {{"--json", "--json", "bogus"}, "unknown command 'bogus'" + kCommands},
+        {{"validity", "Message", "--value", "--json", "StatusLocking=256"},
+         "--value 'StatusLocking=256': 256 is out of range; StatusLocking (766) is a variable of type enumerated"},
+        {{"attributes", "Message", "--value", "--json", "StatusLocking=2"}, ""},
+        {{"run", "1496", "--fail", "--json", "1185", "--device-value", "1184=7"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        std::vector<std::string> asText;
+        for (const std::string& a : c.arguments) {
+            line += a + " ";
+            if (a != "--json") asText.push_back(a);
+        }
+        SCOPED_TRACE(line);
+        const ddshelltest::Run run = ddshell(c.arguments);
+        const ddshelltest::Run text = ddshell(asText);
+        ASSERT_TRUE(json::accept(run.out)) << run.out;
+        const json out = json::parse(run.out);
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            asText.push_back("--json");
+            EXPECT_EQ(run.out, ddshell(asText).out);
+            continue;
+        }
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(out["error"]["status"], 2);
+        const std::string message = out["error"]["message"];
+        EXPECT_EQ(message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(run.err, "ddshell: " + message + "\n");
+        EXPECT_EQ(text.status, 2);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, run.err);
+    }
+}
+
 // Items by id answer byte for byte as by name: ITEM, --value, --device-value
 // and --fail alike.
 TEST_F(DdshellCommandLine, IdsAnswerAsNamesDo) {

@@ -134,6 +134,9 @@ def main():
         device = ["--value", "OperatingMode=1", "--value", "ConfigurationType=0", "--value", "LevelType=1"]
         run(["run", "ReadTableFromDevice_00"] + device +
             ["--device-value", "XValue00_00_00=nan", "--device-value", "XValue01_00_00=-inf"], "run")
+        run(["run", "ReadTableFromDevice_00"] + device +
+            ["--device-value", "XValue00_00_00=1e-45", "--device-value", "XValue01_00_00=-0"], "run")
+        run(["validity", "Message", "--value", "__ZVX__DynAvailability=No Refresh"], "validity")
         run(["run", "update_PaPbPaSetUnitToBus", "--device-value", "PaTbPrimaryValueUnit=cm\u00b2"], "run")
         run(["run", "method_Backup_Locking_Code", "--fail", "read_SWLock_DIAGNOSTIC"], "run")
         run(["info"], "info")
@@ -151,6 +154,9 @@ def main():
                           ["attributes"], ["attributes", "NoSuchItem"], ["--module", "", "info"],
                           ["validity", "Message", "--value", "StatusLocking=Unlockd"],
                           ["run", "54", "--fail", "StatusLocking"],
+                          ["run", "54", "--fail"], ["attributes", "Message", "--device-value"],
+                          ["validity", "Message", "--value", "XValue00_00_00=1e-50"],
+                          ["validity", "Message", "--value", "__ZVX__DynAvailability=4294966296"],
                           ["run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=\udcff"]):
             run(arguments, "failure", 2)
         run(["--module", not_a_module, "catalog"], "failure", 1)

@@ -1,13 +1,13 @@
 #include "TypedValue.h"
 
 #include <charconv>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "CodeNames.h"
+#include "LanguageText.h"
 #include "Report.h"
 
 namespace refshell {
@@ -39,33 +39,6 @@ Range wholeRange(const CDDType& type) {
 
 bool isFloat(const CDDType& type) { return type.getType() == eDDFloat && type.getSize().value_or(4) == 4; }
 
-// The texts of an enumerator's description: the whole, and each language's
-// text of "|en|text|de|text...".
-std::vector<std::string> descriptionTexts(const std::string& description) {
-    std::vector<std::string> texts{description};
-    if (description.empty() || description[0] != '|') return texts;
-    std::vector<std::string> parts;
-    for (std::size_t start = 1;;) {
-        const std::size_t bar = description.find('|', start);
-        parts.push_back(description.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    if (parts.size() % 2 != 0) return texts;  // not language, text pairs
-    for (std::size_t i = 1; i < parts.size(); i += 2)
-        if (!parts[i].empty()) texts.push_back(parts[i]);  // an empty text names nothing
-    return texts;
-}
-
-// The English text of a description (UTF-8): its "en" text, else the whole.
-std::string englishText(const std::string& description) {
-    const std::size_t at = description.rfind("|en|", 0) == 0 ? 0 : description.find("|en|");
-    if (description.empty() || description[0] != '|' || at == std::string::npos) return utf8(description);
-    const std::size_t start = at + 4;
-    const std::size_t end = description.find('|', start);
-    return utf8(description.substr(start, end == std::string::npos ? std::string::npos : end - start));
-}
-
 std::optional<int64_t> wholeNumber(const std::string& text) {
     int64_t number = 0;
     const char* end = text.data() + text.size();
@@ -81,9 +54,63 @@ bool isAllDigits(const std::string& text) {
     return text != "-";
 }
 
+// "a, b and c"
+std::string listed(const std::vector<int64_t>& numbers) {
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+    return list;
+}
+
+// An enumerated variable's codes as listed, each taken as it is whatever the
+// range of the variable's size.
+bool isListed(const CDDType& type, int64_t number) {
+    for (const CDDEnumerator& e : type.enumerators().items())
+        if (e.getValue() == number) return true;
+    return false;
+}
+
+// The listed codes outside the range of the variable's size (negative ones),
+// and the whole numbers in the range that have the same bytes as one of them
+// (4294966296 for -1000 in 4 bytes): such a number is refused, since the
+// device could not tell it from the code.
+struct CodesOutside {
+    std::vector<int64_t> codes;
+    std::vector<int64_t> sameBytes;
+};
+
+CodesOutside codesOutside(const CDDType& type) {
+    const Range range = wholeRange(type);
+    CodesOutside out;
+    for (const CDDEnumerator& e : type.enumerators().items()) {
+        const int64_t code = e.getValue();
+        if (code >= range.low && code <= range.high) continue;
+        out.codes.push_back(code);
+        const int64_t bytes = code + range.high + 1;  // the same bytes read without a sign
+        if (code < 0 && bytes >= 0 && !isListed(type, bytes)) out.sameBytes.push_back(bytes);
+    }
+    return out;
+}
+
+// A whole number as its variable holds it: an integer variable's as int,
+// any other's as unsigned, but a negative code an enumerated variable lists
+// as int, exactly as listed.
 CDDCommonVariant wholeValue(int64_t number, const CDDType& type) {
-    if (type.getType() == eDDInteger) return CDDCommonVariant(static_cast<int>(number));
+    if (type.getType() == eDDInteger || number < 0) return CDDCommonVariant(static_cast<int>(number));
     return CDDCommonVariant(static_cast<unsigned>(number));
+}
+
+// A code typed for an enumerated variable: one it lists, or another in the
+// range of its size unless it has the bytes of a listed code.
+CDDCommonVariant enumeratedNumber(int64_t number, const std::string& typed, const CDDType& type) {
+    if (isListed(type, number)) return wholeValue(number, type);
+    const Range range = wholeRange(type);
+    if (number < range.low || number > range.high) throw ValueRefused(typed + " is out of range");
+    const int64_t code = number - range.high - 1;
+    if (isListed(type, code))
+        throw ValueRefused(typed + " has the " + std::to_string(wholeSize(type)) + " bytes of the code " +
+                           std::to_string(code));
+    return wholeValue(number, type);
 }
 
 // The enumerator whose description, or one language's text of it, is
@@ -95,35 +122,46 @@ CDDCommonVariant enumeratorValue(const std::string& typed, const CDDType& type) 
     } catch (const std::invalid_argument&) {
         throw ValueRefused("'" + typed + "' is no code and no enumerator's text");
     }
-    std::vector<int32_t> codes;
+    std::vector<int64_t> codes;
     for (const CDDEnumerator& e : type.enumerators().items()) {
-        for (const std::string& t : descriptionTexts(e.getDescription().str())) {
-            if (t == text) {
-                codes.push_back(e.getValue());
-                break;
-            }
-        }
+        const std::string description = e.getDescription().str();
+        bool named = description == text;
+        for (const LanguageText& t : languageTexts(description))
+            named = named || (!t.text.empty() && t.text == text);  // an empty text names nothing
+        if (named) codes.push_back(e.getValue());
     }
     if (codes.empty()) throw ValueRefused("'" + typed + "' is no code and no enumerator's text");
-    if (codes.size() > 1) {
-        std::string list;
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == codes.size() ? " and " : ", ") + std::to_string(codes[i]);
-        throw ValueRefused("'" + typed + "' is ambiguous: it is the text of codes " + list);
-    }
-    return CDDCommonVariant(static_cast<unsigned>(codes.front()));
+    if (codes.size() > 1) throw ValueRefused("'" + typed + "' is ambiguous: it is the text of codes " + listed(codes));
+    return wholeValue(codes.front(), type);
 }
 
-CDDCommonVariant numberValue(const std::string& typed, const CDDType& type) {
-    double number = 0;
+// The number a text reads as, rounded once to the nearest value of type T.
+// from_chars reports a text whose nearest value is infinite, or zero though
+// the text is not zero, as out of range (and leaves `number` as it was); a
+// nearest value below the normal range but not zero is read as it is.
+template <typename T>
+CDDCommonVariant nearestNumber(const std::string& typed) {
+    T number{};
     const char* end = typed.data() + typed.size();
     const auto [p, ec] = std::from_chars(typed.data(), end, number);
     if (typed.empty() || p != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         throw ValueRefused("'" + typed + "' is not a number");
     if (ec == std::errc::result_out_of_range) throw ValueRefused(typed + " is out of range");
-    if (!isFloat(type)) return CDDCommonVariant(number);
-    if (std::isfinite(number) && std::abs(number) > FLT_MAX) throw ValueRefused(typed + " is out of range");
-    return CDDCommonVariant(static_cast<float>(number));
+    return CDDCommonVariant(number);
+}
+
+// "... a number is held as its nearest float, and must be 0 or round to one
+// from 1e-45 to 3.4028235e+38 in size": the bounds in their shortest form.
+template <typename T>
+std::string numberRange(const char* name) {
+    const auto shortest = [](T value) {
+        char text[64];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    };
+    return std::string(", which takes a number, inf, -inf or nan; a number is held as its nearest ") + name +
+           ", and must be 0 or round to one from " + shortest(std::numeric_limits<T>::denorm_min()) + " to " +
+           shortest(std::numeric_limits<T>::max()) + " in size";
 }
 
 CDDCommonVariant textValue(const std::string& typed, const CDDType& type) {
@@ -142,10 +180,12 @@ CDDCommonVariant textValue(const std::string& typed, const CDDType& type) {
 
 CDDCommonVariant typedValue(const std::string& typed, const CDDType& type) {
     const enumDDVariableType code = type.getType();
-    if (code == eDDFloat || code == eDDDouble) return numberValue(typed, type);
+    if (code == eDDFloat || code == eDDDouble)
+        return isFloat(type) ? nearestNumber<float>(typed) : nearestNumber<double>(typed);
     if (code == eDDString) return textValue(typed, type);
     if (!isWholeType(code)) throw ValueRefused("ddshell does not know the type code " + std::to_string(code));
     const std::optional<int64_t> number = wholeNumber(typed);
+    if (number && code == eDDEnumerated) return enumeratedNumber(*number, typed, type);
     if (number) {
         const Range range = wholeRange(type);
         if (*number < range.low || *number > range.high) throw ValueRefused(typed + " is out of range");
@@ -164,23 +204,28 @@ std::string whatItTakes(const CDDType& type) {
         const int32_t size = *type.getSize();
         out += " of " + std::to_string(size) + (code == eDDString ? " characters" : size == 1 ? " byte" : " bytes");
     }
-    if (code == eDDFloat || code == eDDDouble) {
-        out += ", which takes a number, inf, -inf or nan";
-        if (isFloat(type)) out += " (a finite one of at most 3.40282e+38 in size)";
-        return out;
-    }
+    if (code == eDDFloat || code == eDDDouble)
+        return out + (isFloat(type) ? numberRange<float>("float") : numberRange<double>("double"));
     if (code == eDDString) return out + ", which takes any text of Windows-1252 characters that fits";
     if (!isWholeType(code)) return out + ", which ddshell cannot give a value";
     const Range range = wholeRange(type);
     out += ", which takes a whole number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
     if (code != eDDEnumerated) return out;
-    out += " (a code, listed or not) or an enumerator's text, whole or in one language";
+    out += " (a code, listed or not)";
+    const CodesOutside outside = codesOutside(type);
+    if (!outside.codes.empty()) {
+        out += std::string(outside.codes.size() == 1 ? ", its code " : ", its codes ") + listed(outside.codes);
+        if (!outside.sameBytes.empty())
+            out += " (not " + listed(outside.sameBytes) + ", the same " + std::to_string(wholeSize(type)) + " bytes)";
+        out += ",";
+    }
+    out += " or an enumerator's text, whole or in one language";
     const auto& list = type.enumerators().items();
     if (list.empty()) return out + "; it lists no enumerators";
     out += "; its codes:";
     for (std::size_t i = 0; i < list.size(); ++i)
         out += (i == 0 ? " " : ", ") + std::to_string(list[i].getValue()) + " \"" +
-               englishText(list[i].getDescription().str()) + "\"";
+               utf8(englishText(list[i].getDescription().str())) + "\"";
     return out;
 }
 

@@ -498,8 +498,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv, argv + argc);
     if (arguments.empty()) arguments.emplace_back("ddshell");
     arguments[0] = escapeText(arguments[0]);
-    // --json holds for a command line that fails to parse, wherever it stands.
-    const bool jsonAsked = std::find(arguments.begin() + 1, arguments.end(), "--json") != arguments.end();
+    // --json is the flag wherever it stands, on a line that does not parse
+    // too, and never an option's value: it is taken out before the line is
+    // parsed, so that `--fail --json` is an option without its value.
+    const auto jsonFlags = std::remove(arguments.begin() + 1, arguments.end(), "--json");
+    const bool jsonAsked = jsonFlags != arguments.end();
+    arguments.erase(jsonFlags, arguments.end());
     try {
         std::vector<const char*> pointers;
         for (const std::string& a : arguments) pointers.push_back(a.c_str());
@@ -515,8 +519,9 @@ int main(int argc, char** argv) {
             message = (first.empty() ? std::string("no command given") : "unknown command '" + first + "'") +
                       "; the commands are " + kCommands;
         }
-        return fail(2, message, o.asJson || jsonAsked);
+        return fail(2, message, jsonAsked || o.asJson);
     }
+    o.asJson = o.asJson || jsonAsked;
 
     try {
         if (registry->parsed()) {
