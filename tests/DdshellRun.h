@@ -1,11 +1,7 @@
 #pragma once
 // Runs the real ddshell as a child: arguments passed as they are (any bytes),
 // its output and error output kept apart, a registry of its own.
-#include <poll.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -13,18 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "TemporaryFiles.h"
 
 namespace ddshelltest {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    int status = -1;  // the exit status; -1 when it did not exit
-    std::string out;
-    std::string err;
-};
-
+using testchild::Run;
 using testfiles::TempDir;
 
 // ddshell with `arguments`, in `folder` (or this process's current folder),
@@ -33,63 +25,9 @@ using testfiles::TempDir;
 inline Run ddshell(const std::vector<std::string>& arguments,
                    const std::vector<std::pair<std::string, std::string>>& environment,
                    const fs::path& folder = {}, const std::function<void()>& inChild = {}) {
-    Run run;
-    int out[2];
-    int err[2];
-    if (pipe(out) != 0) return run;
-    if (pipe(err) != 0) {
-        close(out[0]);
-        close(out[1]);
-        return run;
-    }
     std::vector<std::string> argv{DDSHELL_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(out[1]);
-        close(err[0]);
-        close(err[1]);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
-        if (inChild) inChild();
-        execv(pointers[0], pointers.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    if (pid < 0) {
-        close(out[0]);
-        close(err[0]);
-        return run;
-    }
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* texts[2] = {&run.out, &run.err};
-    for (int open = 2; open > 0;) {
-        if (poll(fds, 2, -1) < 0) break;
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].fd < 0 || fds[k].revents == 0) continue;
-            char buffer[65536];
-            const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                texts[k]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(fds[k].fd);
-                fds[k].fd = -1;
-                --open;
-            }
-        }
-    }
-    for (const pollfd& f : fds)
-        if (f.fd >= 0) close(f.fd);
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
+    return testchild::run(argv, environment, folder, inChild);
 }
 
 // The length of the valid UTF-8 sequence at text[i], 0 if none starts there.

@@ -1,7 +1,7 @@
 #pragma once
-// Files of one test's own: a folder removed with everything in it at the end,
-// and a registry file in such a folder, named by DTM_REGISTRY_FILE for as
-// long as it lives (the variable's earlier setting comes back afterwards).
+// A registry file in a folder of one test's own (TempDir.h), named by
+// DTM_REGISTRY_FILE for as long as it lives (the variable's earlier setting
+// comes back afterwards).
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -13,25 +13,12 @@
 #include <string>
 #include <system_error>
 
+#include "TempDir.h"
 #include "platform/registry.h"
 
 namespace testfiles {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;  // empty when no folder could be made
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "dtm-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
 
 class TemporaryRegistry {
 public:

@@ -135,7 +135,8 @@ std::pair<std::string, CDDCommonVariant> parseAssignment(const std::string& text
 
 // The module file: the one --module names, relative to the current folder
 // (ModuleLibrary never searches the loader's path for it), which must be
-// there; without --module the one beside ddshell.
+// there; without --module the one beside the shell library, which ddshell
+// finds beside itself as built and in the library folder as installed.
 std::string moduleFile(const std::string& given, bool isGiven) {
     if (!isGiven) return defaultModulePath();
     if (given.empty()) throw UsageError("--module '': the file name is empty");
@@ -471,7 +472,7 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--json", o.asJson, "print JSON, on a failure too");
     CLI::Option* moduleOption =
-        app.add_option("--module", o.modulePath, "the module library (default: the one beside ddshell)");
+        app.add_option("--module", o.modulePath, "the module library (default: the one built or installed with ddshell)");
 
     auto addItem = [&](CLI::App* sub, const char* name, const char* what) {
         sub->add_option(name, o.item, what)->required();

@@ -156,7 +156,8 @@ private:
     CAttributeCalculationBase* m_calculation = nullptr;
 };
 
-// The module library built beside the running program.
+// The module library beside this shell library: built beside it, and
+// installed beside it.
 std::string defaultModulePath();
 
 }  // namespace refshell

@@ -110,6 +110,7 @@ class ZVX_OM_API CDDObject {
 public:
     explicit CDDObject(const CDDDefinition& definition) : m_definition(definition) {}
     virtual ~CDDObject();
+    // A whole copy, the caller's: the way a shell keeps an object it is handed.
     virtual CDDObject* clone() const = 0;
 
     const CDDDefinition* getcDefinition() const { return &m_definition; }

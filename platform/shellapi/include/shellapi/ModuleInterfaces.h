@@ -6,13 +6,19 @@
 #include "ZVXPBE15StdLibCOM/ZVXPBE15StdLibCOM.h"
 #include "shellapi/ShellInterfaces.h"
 
+// The calculation object belongs to the shell, which ends it with exit and
+// deletes it.
 class CAttributeCalculationBase {
 public:
     virtual ~CAttributeCalculationBase() = default;
+    // The host stays the shell's: the module keeps it until exit and never
+    // deletes it.
     virtual void init(CCalculationHost* host) = 0;
     virtual bool isReady() = 0;
     virtual void exit() = 0;
     virtual void buildCatalog() = 0;
+    // The item object of every request below stays the shell's: an attribute
+    // request fills it in place and answers with it.
     virtual CDDObject* calculateAttributes01(int32_t context, CDDObject* object) = 0;
     virtual CDDObject* calculateAttributes02(int32_t context, CDDObject* object) = 0;
     virtual CDDObject* calculateAttributes03(int32_t context, CDDObject* object) = 0;
@@ -53,6 +59,8 @@ inline constexpr AttributeOperation kAttributeOperations[] = {
     &CAttributeCalculationBase::calculateAttributes17, &CAttributeCalculationBase::calculateAttributes18,
 };
 
+// The information object and each text it answers (a new CStrPP, or null)
+// belong to the caller, who deletes them.
 class CModuleInformationBase {
 public:
     virtual ~CModuleInformationBase() = default;
@@ -81,7 +89,8 @@ public:
     virtual CStrPP* getGenerationTime() = 0;
 };
 
-// The exported functions, looked up by name.
+// The exported functions, looked up by name. GetAttributeCalcDataCategory's
+// table is the module's constant data, valid while the module is loaded.
 extern "C" {
 using GetAttributeCalculationFn = CAttributeCalculationBase* (*)();
 using GetAttributeCalcDataCategoryFn = void (*)(const uint16_t** table, int32_t* count);
