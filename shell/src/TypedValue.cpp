@@ -1,4 +1,4 @@
-#include "TypedValue.h"
+#include "refshell/TypedValue.h"
 
 #include <charconv>
 #include <cfloat>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "CodeNames.h"
-#include "Report.h"
+#include "refshell/CodeNames.h"
+#include "refshell/Report.h"
 
 namespace refshell {
 
