@@ -97,6 +97,21 @@ void readMenu(ItemData& data, const dtm::MenuRow& row) {
     }
 }
 
+// The method bodies are code, not rows: the values their branches compare a
+// variable with beyond those a condition or table compares it with
+// (transfer/TransferMethods.cpp, linearisation/EditMethods.cpp and
+// TableMethods.cpp), written here as the bodies write them.
+struct MethodComparison {
+    dtm::VariableId variable;
+    int32_t value;
+};
+constexpr MethodComparison kMethodComparisons[] = {
+    {dtm::item::SwitchStatus, 0},               // != 0: the hardware lock is on
+    {dtm::item::DatHandling_LOCAL, 0},          // <= 0
+    {dtm::item::DatHandling, 0},                // != 0
+    {dtm::item::LinearizationTablePreEdit, 1},  // == 1
+};
+
 }  // namespace
 
 ItemData readItemData(const dtm::ItemRegistry& registry) {
@@ -116,6 +131,7 @@ ItemData readItemData(const dtm::ItemRegistry& registry) {
     }
     for (const dtm::ValidityRow& row : dtm::kValidityConditions)
         data.conditions.push_back({row.item.id, "validity", row.condition});
+    for (const MethodComparison& c : kMethodComparisons) addAround(data.tableValues[c.variable.id], c.value);
     return data;
 }
 

@@ -4,7 +4,8 @@
 // table) with the item it belongs to, and every other choice by value
 // (main-line format orders, enumerator selects, unit range tables keyed on a
 // unit variable, nested range tables, the point margin rule) as the values
-// it compares a variable with.
+// it compares a variable with; and the few values the method bodies' branches
+// compare with that no row does.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -26,9 +27,9 @@ using Assignment = std::map<int32_t, int64_t>;
 
 struct ItemData {
     std::vector<ConditionUse> conditions;
-    // Per variable, the values a table compares it with (each key), and the
-    // values that take each table's other way (a code no list holds, a
-    // position without a row, one beside each key).
+    // Per variable, the values a table or a method body compares it with
+    // (each key), and the values that take each table's other way (a code no
+    // list holds, a position without a row, one beside each key).
     std::map<int32_t, std::set<int64_t>> tableValues;
     // Values that only work together: the margin rule's reference pairs
     // (under each selector key) in both orders.
