@@ -64,6 +64,7 @@ TEST_F(ConditionCoverage, TheValueSetsAreThoseTheItemDataGives) {
 TEST_F(ConditionCoverage, EveryComparisonTakesBothOutcomes) {
     const std::vector<golden::ValueSet> sets = golden::readValueSets(kValueSets);
     golden::GoldenRequests requests(m_calculation, m_shell);
+    requests.setViews(false);  // the requests alone
     for (const golden::ValueSet& set : sets) requests.apply(set);  // every type asked before the trace
 
     // Every comparison of every use, none taken yet: bit 1 true, bit 2 false.

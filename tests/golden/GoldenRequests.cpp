@@ -130,7 +130,7 @@ void GoldenRequests::attributes(const ValueSet& set, const AnswerSink& sink) {
         const CDDObject* answered = (m_calculation.*operation)(0, copy.get());
         noteLookups("attributes", id, set);
         sink(attributesFile(*object), *object,
-             kept(m_shell, shown(refshell::attributesJson(m_shell, answered ? *answered : *copy))));
+             m_views ? kept(m_shell, shown(refshell::attributesJson(m_shell, answered ? *answered : *copy))) : Json());
     }
 }
 
@@ -150,7 +150,7 @@ void GoldenRequests::validity(const ValueSet& set, const AnswerSink& sink) {
             default: valid = m_calculation.calculateVariableValidity(0, copy.get()); break;
         }
         noteLookups("validity", id, set);
-        sink("validity", *object, kept(m_shell, shown(refshell::validityJson(m_shell, *copy, valid))));
+        sink("validity", *object, m_views ? kept(m_shell, shown(refshell::validityJson(m_shell, *copy, valid))) : Json());
     }
 }
 
@@ -160,7 +160,7 @@ void GoldenRequests::runs(const ValueSet& set, const AnswerSink& sink) {
         apply(set);  // a run changes values
         std::unique_ptr<CDDObject> copy(object->clone());
         const int result = m_calculation.executeMethod(0, copy.get(), 0, set.continueOnFailure);
-        sink("runs", *object, shown(refshell::runJson(m_shell, *copy, result)));
+        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *copy, result)) : Json());
     }
 }
 

@@ -76,6 +76,9 @@ public:
     void runs(const ValueSet& set, const AnswerSink& sink);
 
     GoldenShell& shell() { return m_shell; }
+    // Without views the sink gets each request's item with a null answer:
+    // for a caller that wants the requests made, not their answers.
+    void setViews(bool on) { m_views = on; }
 
 private:
     const CDDType* typeOf(const CDDObject& variable);
@@ -86,6 +89,7 @@ private:
     void noteLookups(const std::string& request, int32_t id, const ValueSet& set);
 
     std::map<std::string, std::map<int32_t, std::vector<std::string>>> m_baseLookups;
+    bool m_views = true;
     CAttributeCalculationBase& m_calculation;
     GoldenShell& m_shell;
     std::map<std::string, std::unique_ptr<CDDObject>> m_typed;  // variables as answered with the defaults
