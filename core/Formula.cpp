@@ -3,6 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+// The outcome of each comparison, and of each keyed case's test, passes
+// through this hook. The module's build leaves it as the outcome alone; the
+// condition-coverage test compiles this file again with a hook that counts
+// the outcomes per node.
+#ifndef DTM_FORMULA_OUTCOME
+#define DTM_FORMULA_OUTCOME(node, outcome) (outcome)
+#endif
+
 namespace dtm {
 
 void formulaError(const char* what, std::string_view text, std::size_t position) {
@@ -23,10 +31,10 @@ bool evaluateNode(std::span<const FormulaNode> nodes, int16_t index, ValueLookup
         case Kind::Greater: {
             const CDDCommonVariant constant(static_cast<int>(node.value));
             const CDDCommonVariant* value = lookup(node.item);
-            if (!value) return false;
-            if (node.kind == Kind::Equal) return *value == constant;
-            if (node.kind == Kind::NotEqual) return *value != constant;
-            return *value > constant;
+            if (!value) return DTM_FORMULA_OUTCOME(node, false);
+            if (node.kind == Kind::Equal) return DTM_FORMULA_OUTCOME(node, *value == constant);
+            if (node.kind == Kind::NotEqual) return DTM_FORMULA_OUTCOME(node, *value != constant);
+            return DTM_FORMULA_OUTCOME(node, *value > constant);
         }
         case Kind::And: return evaluateNode(nodes, node.left, lookup) && evaluateNode(nodes, node.right, lookup);
         case Kind::Or: return evaluateNode(nodes, node.left, lookup) || evaluateNode(nodes, node.right, lookup);
@@ -35,7 +43,7 @@ bool evaluateNode(std::span<const FormulaNode> nodes, int16_t index, ValueLookup
             if (const CDDCommonVariant* value = lookup(node.item)) copy = *value;
             for (int16_t c = node.left; c >= 0; c = nodes[static_cast<std::size_t>(c)].right) {
                 const FormulaNode& option = nodes[static_cast<std::size_t>(c)];
-                if (option.flag || copy == CDDCommonVariant(static_cast<int>(option.value)))
+                if (option.flag || DTM_FORMULA_OUTCOME(option, copy == CDDCommonVariant(static_cast<int>(option.value))))
                     return evaluateNode(nodes, option.left, lookup);
             }
             return false;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "DdshellRun.h"
-#include "LanguageText.h"
+#include "refshell/LanguageText.h"
 #include "ShellFixture.h"
-#include "TypedValue.h"
+#include "refshell/TypedValue.h"
 
 namespace {
 

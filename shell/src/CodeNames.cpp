@@ -1,4 +1,4 @@
-#include "CodeNames.h"
+#include "refshell/CodeNames.h"
 
 namespace refshell {
 

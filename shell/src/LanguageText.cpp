@@ -1,4 +1,4 @@
-#include "LanguageText.h"
+#include "refshell/LanguageText.h"
 
 namespace refshell {
 

@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "refshell/Report.h"
 
-#include "CodeNames.h"
+#include "refshell/CodeNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +153,9 @@ const char* nonFiniteName(double number) {
     return number < 0 ? "-inf" : "inf";
 }
 
-json lossless(const json& value) {
+}  // namespace
+
+json losslessJson(const json& value) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         return isValidUtf8(text) ? value : bytesJson(text);
@@ -162,24 +164,22 @@ json lossless(const json& value) {
         return json{{"number", nonFiniteName(value.get<double>())}};
     if (value.is_array()) {
         json out = json::array();
-        for (const auto& v : value) out.push_back(lossless(v));
+        for (const auto& v : value) out.push_back(losslessJson(v));
         return out;
     }
     if (value.is_object()) {
         json out = json::object();
         for (const auto& [key, v] : value.items()) {
             if (!isValidUtf8(key)) throw std::logic_error("a JSON key that is not UTF-8: " + escapeText(key));
-            out[key] = lossless(v);
+            out[key] = losslessJson(v);
         }
         return out;
     }
     return value;
 }
 
-}  // namespace
-
 std::string jsonText(const json& result) {
-    const std::string dumped = lossless(result).dump(2);
+    const std::string dumped = losslessJson(result).dump(2);
     // The text is valid UTF-8 and these characters occur only inside strings.
     std::string out;
     out.reserve(dumped.size());

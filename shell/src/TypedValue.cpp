@@ -1,4 +1,4 @@
-#include "TypedValue.h"
+#include "refshell/TypedValue.h"
 
 #include <charconv>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "CodeNames.h"
-#include "LanguageText.h"
-#include "Report.h"
+#include "refshell/CodeNames.h"
+#include "refshell/LanguageText.h"
+#include "refshell/Report.h"
 
 namespace refshell {
 

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "CodeNames.h"
-#include "Report.h"
-#include "TypedValue.h"
+#include "refshell/CodeNames.h"
+#include "refshell/Report.h"
+#include "refshell/RequestViews.h"
+#include "refshell/TypedValue.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
 
@@ -168,37 +169,6 @@ const CDDObject& findItem(const ReferenceShell& shell, const std::string& text) 
     return *item;
 }
 
-// A reference to the item of that name: its id is null when the catalogue
-// holds no such item.
-json referenceTo(const ReferenceShell& shell, const std::string& name) {
-    if (const CDDObject* item = shell.object(name)) return referenceJson(*item->getcDefinition());
-    return {{"id", nullptr}, {"name", utf8(name)}};
-}
-
-json lookupsJson(const ReferenceShell& shell) {
-    json items = json::array();
-    for (const std::string& n : shell.lookups()) items.push_back(referenceTo(shell, n));
-    return items;
-}
-
-// Every call the module made on the shell during the request, in order: the
-// operation followed by its arguments.
-json callsJson(const ReferenceShell& shell) {
-    json calls = json::array();
-    for (const Call& call : shell.calls()) {
-        json entry = json::array({call.operation});
-        for (const std::string& a : call.arguments) entry.push_back(utf8(a));
-        calls.push_back(entry);
-    }
-    return calls;
-}
-
-json messagesJson(const ReferenceShell& shell) {
-    json messages = json::array();
-    for (const std::string& m : shell.messages()) messages.push_back(utf8(m));
-    return messages;
-}
-
 // A copy of the request's item, with the given values set, the given
 // commands failing and nothing recorded yet.
 std::unique_ptr<CDDObject> prepare(Session& session, const Options& o) {
@@ -217,42 +187,7 @@ std::unique_ptr<CDDObject> prepare(Session& session, const Options& o) {
     return copy;
 }
 
-// The item a validity request or method run was made for, and its kind:
-// the module answers for an item of any kind.
-json requestedItem(const CDDObject& item) {
-    return {{"item", referenceJson(*item.getcDefinition())}, {"kind", kindJson(item.getcDefinition()->getKind())}};
-}
-
-json catalogCommand(Session& session) {
-    ReferenceShell& shell = session.shell();
-    json items = json::array();
-    for (const auto& object : shell.objects()) {
-        const CDDDefinition& d = *object->getcDefinition();
-        json item{{"id", d.getID()}, {"name", utf8(d.getName().str())}, {"kind", kindJson(d.getKind())}};
-        if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get())) {
-            if (const CDDType* type = variable->getTypeInfo())
-                item["type"] = codeJson(type->getType(), typeName(type->getType()));
-            item["classBits"] = classBits(variable->variableClass().getMask());
-        }
-        items.push_back(item);
-    }
-    json sets = json::array();
-    for (const TransactionSets& t : shell.transactionSets()) {
-        auto references = [](const std::optional<std::vector<CDDDefinition>>& list) {
-            if (!list) return json(nullptr);
-            json a = json::array();
-            for (const CDDDefinition& d : *list) a.push_back(referenceJson(d));
-            return a;
-        };
-        sets.push_back({{"command", referenceJson(t.command)},
-                        {"number", t.number},
-                        {"request", references(t.request)},
-                        {"reply", references(t.reply)}});
-    }
-    json variableSets = json::array();
-    for (const CDDDefinition& d : shell.variableSets()) variableSets.push_back(referenceJson(d));
-    return {{"items", items}, {"transactionSets", sets}, {"variableSets", variableSets}};
-}
+json catalogCommand(Session& session) { return catalogJson(session.shell()); }
 
 std::string catalogSummary(const json& catalog) {
     std::map<std::string, int> counts;
@@ -281,15 +216,12 @@ std::string catalogSummary(const json& catalog) {
 }
 
 json attributesCommand(Session& session, const Options& o) {
-    ReferenceShell& shell = session.shell();
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
-    return {{"object", objectJson(filled ? *filled : *copy)}, {"lookups", lookupsJson(shell)},
-            {"calls", callsJson(shell)}, {"messages", messagesJson(shell)}};
+    return attributesJson(session.shell(), filled ? *filled : *copy);
 }
 
 json validityCommand(Session& session, const Options& o) {
-    ReferenceShell& shell = session.shell();
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     CAttributeCalculationBase& calc = session.calculation();
     bool valid = false;
@@ -298,27 +230,13 @@ json validityCommand(Session& session, const Options& o) {
         case eDDMethod: valid = calc.calculateMethodValidity(0, copy.get()); break;
         default: valid = calc.calculateVariableValidity(0, copy.get()); break;
     }
-    json out = requestedItem(*copy);
-    out["valid"] = valid;
-    out["lookups"] = lookupsJson(shell);
-    out["calls"] = callsJson(shell);
-    out["messages"] = messagesJson(shell);
-    return out;
+    return validityJson(session.shell(), *copy, valid);
 }
 
 json runCommand(Session& session, const Options& o) {
-    ReferenceShell& shell = session.shell();
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     const int result = session.calculation().executeMethod(0, copy.get(), o.startArgument, o.continueOnFailure);
-    json values = json::array();
-    for (const auto& [name, value] : shell.changedValues())
-        values.push_back({{"item", referenceTo(shell, name)}, {"value", valueJson(value)}});
-    json out = requestedItem(*copy);
-    out["result"] = result;
-    out["calls"] = callsJson(shell);
-    out["values"] = values;
-    out["messages"] = messagesJson(shell);
-    return out;
+    return runJson(session.shell(), *copy, result);
 }
 
 json text(CStrPP* s) {

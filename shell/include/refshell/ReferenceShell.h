@@ -111,6 +111,7 @@ public:
     // The items of the getItemValue calls, in order.
     std::vector<std::string> lookups() const;
     const std::vector<std::string>& messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
     void record(std::string operation, std::vector<std::string> arguments = {});
     void setRecording(bool on) { m_recording = on; }
     // The calls made on method runtimes, in order.

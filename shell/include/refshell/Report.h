@@ -41,6 +41,8 @@ std::string escapeText(std::string_view bytes, bool inQuotes = false);
 //   C0 controls, so the output holds no raw control character.
 // Object keys must be valid UTF-8 (std::logic_error otherwise).
 std::string jsonText(const json& result);
+// The result with those strings and numbers replaced as jsonText shows them.
+json losslessJson(const json& result);
 // {"bytes": "<hex>"}: bytes shown as bytes whatever they hold (binary data).
 json bytesJson(std::string_view bytes);
 

@@ -1,0 +1,28 @@
+// The condition evaluator, compiled again with a hook that notes the outcome
+// of every comparison and keyed case. Linked into the coverage program in
+// place of the module's copy (this object defines every function of
+// core/Formula.cpp, so the linker takes none from the module's library).
+#include "coverage/Outcomes.h"
+
+namespace coverage {
+
+namespace {
+
+bool tracing = false;
+std::vector<Outcome> outcomes;
+
+}  // namespace
+
+void setTracing(bool on) { tracing = on; }
+
+std::vector<Outcome> takeOutcomes() { return std::exchange(outcomes, {}); }
+
+bool note(const dtm::FormulaNode* node, bool outcome) {
+    if (tracing) outcomes.emplace_back(node, outcome);
+    return outcome;
+}
+
+}  // namespace coverage
+
+#define DTM_FORMULA_OUTCOME(node, outcome) (::coverage::note(&(node), (outcome)))
+#include "core/Formula.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -1,0 +1,206 @@
+#include "golden/GoldenRequests.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "refshell/CodeNames.h"
+#include "refshell/RequestViews.h"
+#include "refshell/TypedValue.h"
+
+namespace golden {
+
+namespace {
+
+// A view as ddshell's JSON shows it, with sorted keys.
+Json shown(const refshell::json& view) { return Json(refshell::losslessJson(view)); }
+
+// A request's view as kept: without its `lookups`, which are the items of
+// its getItemValue calls, in order, and so are kept in `calls` (a view whose
+// lookups are not keeps them, and differs from its golden answer).
+Json kept(const refshell::ReferenceShell& shell, Json view) {
+    Json lookups = Json::array();
+    for (const std::string& name : shell.lookups()) lookups.push_back(Json(refshell::referenceTo(shell, name)));
+    if (view.contains("lookups") && view["lookups"] == lookups) view.erase("lookups");
+    return view;
+}
+
+}  // namespace
+
+CDDCommonVariant* GoldenShell::getItemValue(int32_t context, const CDDDefinition& item) {
+    std::unique_ptr<CDDCommonVariant> value(ReferenceShell::getItemValue(context, item));
+    return answerNull ? nullptr : value.release();
+}
+
+GoldenRequests::GoldenRequests(CAttributeCalculationBase& calculation, GoldenShell& shell)
+    : m_calculation(calculation), m_shell(shell) {}
+
+const CDDType* GoldenRequests::typeOf(const CDDObject& variable) {
+    const std::string name = variable.getcDefinition()->getName().str();
+    auto& answered = m_typed[name];
+    if (!answered) {
+        answered.reset(variable.clone());
+        m_shell.setRecording(false);
+        m_calculation.calculateAttributes01(0, answered.get());
+        m_shell.setRecording(true);
+        m_shell.clearMessages();
+    }
+    const auto* v = dynamic_cast<const CDDVariable*>(answered.get());
+    return v ? v->getTypeInfo() : nullptr;
+}
+
+CDDCommonVariant GoldenRequests::typed(const std::string& variable, const Json& number) {
+    const CDDObject* item = m_shell.object(variable);
+    if (!item || item->getcDefinition()->getKind() != eDDVariable)
+        throw std::invalid_argument("no variable " + variable);
+    if (number.is_null()) return CDDCommonVariant();
+    const CDDType* type = typeOf(*item);
+    if (!type) throw std::invalid_argument(variable + " has no type");
+    // What ddshell takes for the variable, in the type ddshell holds it in ...
+    CDDCommonVariant value = refshell::typedValue(number.dump(), *type);
+    // ... held as the shell holds the variable's default.
+    const std::optional<CDDCommonVariant>& initial = type->getDefaultValue();
+    if (!initial || !number.is_number_integer()) return value;
+    const auto whole = number.get<int64_t>();
+    switch (initial->getType()) {
+        case CDDCommonVariant::Type::Int: return CDDCommonVariant(static_cast<int>(whole));
+        case CDDCommonVariant::Type::Unsigned: return CDDCommonVariant(static_cast<unsigned>(whole));
+        case CDDCommonVariant::Type::Float: return CDDCommonVariant(static_cast<float>(whole));
+        case CDDCommonVariant::Type::Double: return CDDCommonVariant(static_cast<double>(whole));
+        default: return value;
+    }
+}
+
+void GoldenRequests::apply(const ValueSet& set) {
+    m_shell.reset();
+    m_shell.answerNull = set.noValues;
+    if (set.noValues) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : m_shell.values()) names.push_back(name);
+        for (const std::string& name : names) {
+            m_shell.setValue(name, CDDCommonVariant());
+            m_shell.setDeviceValue(name, CDDCommonVariant());
+        }
+    }
+    for (const auto& [name, number] : set.values.items()) {
+        const CDDCommonVariant value = typed(name, number);
+        m_shell.setValue(name, value);
+        m_shell.setDeviceValue(name, value);
+    }
+    if (set.failCommands)
+        for (const auto& object : m_shell.objects())
+            if (object->getcDefinition()->getKind() == eDDCommand)
+                m_shell.failCommand(object->getcDefinition()->getName().str());
+    m_shell.clearCalls();
+}
+
+void GoldenRequests::startRequest() {
+    m_shell.clearCalls();
+    m_shell.clearMessages();
+}
+
+bool GoldenRequests::mayDiffer(const std::string& request, int32_t id, const ValueSet& set) {
+    if (set.number == 0 || set.noValues) return true;
+    for (const std::string& name : m_baseLookups[request][id])
+        if (set.values.contains(name)) return true;
+    return false;
+}
+
+void GoldenRequests::noteLookups(const std::string& request, int32_t id, const ValueSet& set) {
+    if (set.number == 0) m_baseLookups[request][id] = m_shell.lookups();
+}
+
+void GoldenRequests::answer(const ValueSet& set, const AnswerSink& sink) {
+    if (!set.runsOnly) {
+        attributes(set, sink);
+        validity(set, sink);
+    }
+    runs(set, sink);
+}
+
+void GoldenRequests::attributes(const ValueSet& set, const AnswerSink& sink) {
+    apply(set);
+    for (const auto& object : m_shell.objects()) {
+        const int32_t id = object->getcDefinition()->getID();
+        if (!mayDiffer("attributes", id, set)) continue;
+        const AttributeOperation operation =
+            kAttributeOperations[static_cast<std::size_t>(id + set.number) % std::size(kAttributeOperations)];
+        std::unique_ptr<CDDObject> copy(object->clone());
+        startRequest();
+        const CDDObject* answered = (m_calculation.*operation)(0, copy.get());
+        noteLookups("attributes", id, set);
+        sink(attributesFile(*object), *object,
+             m_views ? kept(m_shell, shown(refshell::attributesJson(m_shell, answered ? *answered : *copy))) : Json());
+    }
+}
+
+void GoldenRequests::validity(const ValueSet& set, const AnswerSink& sink) {
+    apply(set);
+    for (const auto& object : m_shell.objects()) {
+        const int32_t kind = object->getcDefinition()->getKind();
+        if (kind != eDDVariable && kind != eDDMenu && kind != eDDMethod) continue;
+        const int32_t id = object->getcDefinition()->getID();
+        if (!mayDiffer("validity", id, set)) continue;
+        std::unique_ptr<CDDObject> copy(object->clone());
+        startRequest();
+        bool valid = false;
+        switch (kind) {
+            case eDDMenu: valid = m_calculation.calculateMenuValidity(0, copy.get()); break;
+            case eDDMethod: valid = m_calculation.calculateMethodValidity(0, copy.get()); break;
+            default: valid = m_calculation.calculateVariableValidity(0, copy.get()); break;
+        }
+        noteLookups("validity", id, set);
+        sink("validity", *object, m_views ? kept(m_shell, shown(refshell::validityJson(m_shell, *copy, valid))) : Json());
+    }
+}
+
+void GoldenRequests::runs(const ValueSet& set, const AnswerSink& sink) {
+    for (const auto& object : m_shell.objects()) {
+        if (object->getcDefinition()->getKind() != eDDMethod) continue;
+        apply(set);  // a run changes values
+        std::unique_ptr<CDDObject> copy(object->clone());
+        const int result = m_calculation.executeMethod(0, copy.get(), 0, set.continueOnFailure);
+        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *copy, result)) : Json());
+    }
+}
+
+std::vector<Json> catalogLines(const refshell::ReferenceShell& shell) {
+    const Json catalog = shown(refshell::catalogJson(shell));
+    std::vector<Json> lines;
+    for (const char* part : {"items", "transactionSets", "variableSets"}) {
+        std::size_t index = 0;
+        for (const auto& entry : catalog[part]) lines.push_back(Json{{"part", part}, {"index", index++}, {"entry", entry}});
+    }
+    return lines;
+}
+
+std::string attributesFile(const CDDObject& item) {
+    const char* kind = refshell::kindName(item.getcDefinition()->getKind());
+    return std::string("attributes-") + (kind ? kind : "other");
+}
+
+}  // namespace golden
+
+namespace golden {
+
+void start(CAttributeCalculationBase& calculation, GoldenShell& shell) {
+    shell.setCalculation(&calculation);
+    calculation.init(&shell);
+    calculation.buildCatalog();
+    shell.loadDefaults();
+    shell.clearCalls();
+}
+
+std::vector<std::string> answerFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".jsonl") continue;
+        const std::string name = path.stem().string();
+        if (name != "catalog" && name != "value-sets") files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace golden
