@@ -87,6 +87,13 @@ int32_t failureOf(platform::LONG rc) {
     return rc == platform::ERROR_NOT_ENOUGH_MEMORY ? platform::E_OUTOFMEMORY : platform::SELFREG_E_CLASS;
 }
 
+// The export's result for its commit's.
+int32_t resultOf(platform::LONG committed) {
+    if (committed == platform::ERROR_SUCCESS) return 0;
+    if (committed == platform::ERROR_CHANGE_NOT_CONFIRMED) return platform::SELFREG_S_NOT_CONFIRMED;
+    return failureOf(committed);
+}
+
 // Runs a registration export's work. An exception ends it with the
 // transaction scope rolled back: E_OUTOFMEMORY when memory ran out,
 // SELFREG_E_CLASS for anything else (a failure all the same, never taken
@@ -133,9 +140,12 @@ DTM_EXPORT CModuleInformationBase* GetInformation() noexcept {
 // the export itself or in a registry call) gives E_OUTOFMEMORY; a key that
 // cannot be created, opened or deleted, a value that cannot be written, a
 // change that cannot be committed, and a module that could not learn its own
-// path (it would register an empty one) give SELFREG_E_CLASS. On every
-// failure the registry is left as it was. Unregistering a module that is not
-// registered succeeds.
+// path (it would register an empty one) give SELFREG_E_CLASS. On these
+// failures the change is not in the registry (see SELFREG_E_CLASS for the
+// one case where that cannot be told). A commit that failed past its commit
+// point has made the change, which the disk did not confirm: that gives
+// SELFREG_S_NOT_CONFIRMED, a success code. Unregistering a module that is
+// not registered succeeds.
 DTM_EXPORT int32_t DllRegisterServer() noexcept {
     return registryExport([]() -> int32_t {
         if (dtm::modulePath.Length() == 0) return platform::SELFREG_E_CLASS;
@@ -161,8 +171,8 @@ DTM_EXPORT int32_t DllRegisterServer() noexcept {
             if (rc == platform::ERROR_SUCCESS) rc = setNumber(key.get(), "WriteNotAvailableVariablesToDevice", 1);
         }
         machine.close();
-        if (rc == platform::ERROR_SUCCESS) rc = transaction.commit();
-        return rc == platform::ERROR_SUCCESS ? 0 : failureOf(rc);
+        if (rc != platform::ERROR_SUCCESS) return failureOf(rc);
+        return resultOf(transaction.commit());
     });
 }
 
@@ -180,7 +190,7 @@ DTM_EXPORT int32_t DllUnregisterServer() noexcept {
         machine.close();
         // An absent key, or an absent parent, leaves nothing to delete.
         if (rc == platform::ERROR_FILE_NOT_FOUND) rc = platform::ERROR_SUCCESS;
-        if (rc == platform::ERROR_SUCCESS) rc = transaction.commit();
-        return rc == platform::ERROR_SUCCESS ? 0 : failureOf(rc);
+        if (rc != platform::ERROR_SUCCESS) return failureOf(rc);
+        return resultOf(transaction.commit());
     });
 }

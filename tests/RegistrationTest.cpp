@@ -60,11 +60,45 @@ std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The module registered from another place: its DLLPATH changed.
+int32_t registeredElsewhere() {
+    platform::HKEY key = nullptr;
+    if (platform::RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, kModuleKey, 0, platform::KEY_WRITE, &key) != 0) return 1;
+    static const char kOld[] = "/old/ZVX11_154D_2801.so";
+    const platform::LONG rc = platform::RegSetValueExA(key, "DLLPATH", 0, platform::REG_SZ,
+                                                       reinterpret_cast<const unsigned char*>(kOld), sizeof kOld);
+    platform::RegCloseKey(key);
+    return rc;
+}
+
 class WholeRegistration : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_registry.ready()); }
     fs::path registry() const { return m_registry.file(); }
     fs::path journal() const { return m_registry.journal(); }
+
+    // A registration or unregistration and the files it starts from.
+    struct Change {
+        const char* what;
+        testdisk::FileTree start;
+        int32_t (*exported)();
+    };
+
+    // Registration into no registry, into one with the parent keys, again
+    // from another place, and unregistration.
+    std::vector<Change> changes() {
+        const auto treeAfter = [&](const std::vector<int32_t (*)()>& exports) {
+            testdisk::putTree(registry().parent_path(), {});
+            for (const auto exported : exports) EXPECT_EQ(exported(), 0);
+            return testdisk::takeTree(registry().parent_path());
+        };
+        const auto reg = m_module.dllRegisterServer;
+        const auto unreg = m_module.dllUnregisterServer;
+        return {{"registration, no registry", treeAfter({}), reg},
+                {"registration, parent keys there", treeAfter({reg, unreg}), reg},
+                {"registration again, from another place", treeAfter({reg, registeredElsewhere}), reg},
+                {"unregistration", treeAfter({reg}), unreg}};
+    }
 
     refshell::ModuleLibrary m_module{DTM_MODULE_PATH};
 
@@ -145,33 +179,7 @@ TEST_F(WholeRegistration, AFileThatMayNotGrowLeavesTheOldStateOrTheNew) {
 // the power cut right after it, the change is there; and the next
 // registration works.
 TEST_F(WholeRegistration, EachChangeCutShortLeavesTheStateBeforeOrAfter) {
-    const auto treeAfter = [&](const std::vector<int32_t (*)()>& exports) {
-        testdisk::putTree(registry().parent_path(), {});
-        for (const auto exported : exports) EXPECT_EQ(exported(), 0);
-        return testdisk::takeTree(registry().parent_path());
-    };
-    const auto reg = m_module.dllRegisterServer;
-    const auto unreg = m_module.dllUnregisterServer;
-    // The module registered from another place.
-    const auto moved = []() -> int32_t {
-        platform::HKEY key = nullptr;
-        if (platform::RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, kModuleKey, 0, platform::KEY_WRITE, &key) != 0) return 1;
-        static const char kOld[] = "/old/ZVX11_154D_2801.so";
-        const platform::LONG rc = platform::RegSetValueExA(key, "DLLPATH", 0, platform::REG_SZ,
-                                                           reinterpret_cast<const unsigned char*>(kOld), sizeof kOld);
-        platform::RegCloseKey(key);
-        return rc;
-    };
-    const struct {
-        const char* what;
-        testdisk::FileTree start;
-        int32_t (*exported)();
-    } cases[] = {
-        {"registration, no registry", treeAfter({}), reg},
-        {"registration, parent keys there", treeAfter({reg, unreg}), reg},
-        {"registration again, from another place", treeAfter({reg, moved}), reg},
-        {"unregistration", treeAfter({reg}), unreg},
-    };
+    const std::vector<Change> cases = changes();
     const fs::path folder = registry().parent_path();
     testdisk::SimulatedDisk disk(folder);
     for (const auto& c : cases) {
@@ -201,6 +209,104 @@ TEST_F(WholeRegistration, EachChangeCutShortLeavesTheStateBeforeOrAfter) {
                 });
             EXPECT_GE(points, 10u);
             RecordProperty(std::string(c.what) + (end == testdisk::End::kill ? ", killed" : ", power cut"),
+                           std::to_string(points));
+        }
+    }
+}
+
+// Each change that registration (into no registry, into one with the parent
+// keys, again from another place) and unregistration make to the disk fails
+// in turn, as a broken disk fails it: what the export answers, and the cause
+// the registry kept as its last failure, is what the file then holds. 0: the
+// change, lasting through a power cut right after. SELFREG_S_NOT_CONFIRMED,
+// only where the sync of the journal's deletion into its folder failed (past
+// the commit point): the change, which a power cut may undo. SELFREG_E_CLASS:
+// the state before, with the cause named, lasting through a power cut. The
+// same when every read fails from there on, except that past the commit
+// point the registry cannot read back what the file holds, and says so. The
+// next registration works and leaves no journal.
+TEST_F(WholeRegistration, EachFailedChangeIsReportedAsTheFileHoldsIt) {
+    const std::vector<Change> cases = changes();
+    const fs::path folder = registry().parent_path();
+    const std::string file = registry().string();
+    const std::string notConfirmed = "the change is in the registry file " + file +
+                                     ", but the disk did not confirm that it was saved (Input/output error): a "
+                                     "power loss may still undo it; once the disk works, make the change again";
+    const std::string cannotTell = "; whether the change was made cannot be told, since the file cannot be read "
+                                   "back: cannot read the registry file " + file + ": Input/output error";
+    testdisk::SimulatedDisk disk(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testdisk::putTree(folder, c.start);
+        const std::string before = testfiles::TemporaryRegistry::state();
+        ASSERT_EQ(c.exported(), 0);
+        const std::string after = testfiles::TemporaryRegistry::state();
+        ASSERT_NE(before, after);
+        const auto left = [&] {
+            const std::string state = testfiles::TemporaryRegistry::state();
+            return std::string(state == after ? "after" : state == before ? "before" : "neither");
+        };
+        // The commit point: the journal's deletion. Its sync into the folder
+        // is the last change.
+        testdisk::putTree(folder, c.start);
+        disk.install();
+        ASSERT_EQ(c.exported(), 0);
+        disk.uninstall();
+        const std::vector<std::string> changes = disk.trace();
+        ASSERT_GE(changes.size(), 2u);
+        ASSERT_EQ(changes.end()[-2], "unlink " + file + "-journal");
+        ASSERT_EQ(changes.back(), "sync-folder " + folder.string());
+        for (const bool breaks : {false, true}) {
+            SCOPED_TRACE(breaks ? "every read failing after it" : "the change alone failing");
+            std::size_t failed = 0;
+            std::size_t pastCommitPoint = 0;
+            const std::size_t points = testdisk::failEachChange(
+                disk, {testdisk::End::fail, 0, testdisk::Change::any, EIO, breaks},
+                [&] {
+                    testdisk::putTree(folder, c.start);
+                    platform::clearRegistryLastFailure();
+                },
+                [&] { return static_cast<long>(c.exported()); },
+                [&](const testdisk::FailedRun& run) {
+                    const std::string said = platform::registryLastFailure();
+                    const bool pastCommit = !run.change.empty() && run.point == changes.size();
+                    pastCommitPoint += pastCommit;
+                    if (run.result == 0) {
+                        EXPECT_EQ(run.change, "");
+                        EXPECT_EQ(left(), "after");
+                        EXPECT_EQ(said, "");
+                        disk.cutPower();
+                        EXPECT_EQ(left(), "after");
+                    } else if (run.result == platform::SELFREG_S_NOT_CONFIRMED) {
+                        EXPECT_FALSE(breaks);
+                        EXPECT_TRUE(pastCommit);
+                        EXPECT_EQ(left(), "after");
+                        EXPECT_EQ(said, notConfirmed);
+                        disk.cutPower();
+                        EXPECT_NE(left(), "neither");
+                    } else if (pastCommit) {
+                        EXPECT_TRUE(breaks);
+                        EXPECT_EQ(run.result, platform::SELFREG_E_CLASS);
+                        EXPECT_EQ(said, "cannot write the registry file " + file + ": Input/output error" + cannotTell);
+                        EXPECT_EQ(left(), "after");
+                    } else {
+                        ++failed;
+                        EXPECT_EQ(run.result, platform::SELFREG_E_CLASS);
+                        EXPECT_EQ(left(), "before");
+                        EXPECT_TRUE(said.starts_with("cannot ") && said.ends_with(": Input/output error")) << said;
+                        EXPECT_NE(said.find(folder.string()), std::string::npos) << said;
+                        disk.cutPower();
+                        EXPECT_EQ(left(), "before");
+                    }
+                    EXPECT_EQ(m_module.dllRegisterServer(), 0);
+                    EXPECT_EQ(moduleKey(), "whole");
+                    EXPECT_EQ(m_module.dllUnregisterServer(), 0);
+                    EXPECT_EQ(testdisk::namesIn(folder), std::vector<std::string>{"registry"});
+                });
+            EXPECT_EQ(points, changes.size());
+            EXPECT_EQ(pastCommitPoint, 1u);
+            EXPECT_GE(failed, 10u);
+            RecordProperty(std::string(c.what) + (breaks ? ", disk breaking" : ", change failing") + " at each change",
                            std::to_string(points));
         }
     }

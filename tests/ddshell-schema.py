@@ -8,7 +8,10 @@ validator against the definition of its command in shell/ddshell.schema.json,
 and against the whole schema (exactly one definition fits). Every field the
 schema names must be named in the README's ddshell section.
 
-usage: ddshell-schema.py DDSHELL SCHEMA README
+With the simulated disk's preload library (tests/disk/DiskPreload.cpp) as
+DISK, it also runs a registration whose change the disk does not confirm.
+
+usage: ddshell-schema.py DDSHELL SCHEMA README [DISK]
 """
 import json
 import os
@@ -51,10 +54,11 @@ class Checker:
             return None
         errors = [e.message for e in self.definition(definition).iter_errors(output)]
         errors += ["whole schema: " + e.message for e in self.whole.iter_errors(output)]
+        said = output.get("error", output.get("warning")) if isinstance(output, dict) else None
         if status != 0:
-            expected = "ddshell: %s\n" % output["error"]["message"]
-            if done.stderr.decode("utf-8") != expected or output["error"]["status"] != status:
-                errors.append("stderr %r beside %r" % (done.stderr, output["error"]))
+            expected = "ddshell: %s\n" % (said or {}).get("message")
+            if said is None or done.stderr.decode("utf-8") != expected or said.get("status") != status:
+                errors.append("stderr %r beside %r" % (done.stderr, said))
         elif done.stderr:
             errors.append("stderr: %r" % done.stderr)
         if errors:
@@ -108,6 +112,7 @@ def check_readme(checker, schema, readme):
 
 def main():
     ddshell, schema_path, readme = sys.argv[1:4]
+    disk = sys.argv[4] if len(sys.argv) > 4 else None
     with open(schema_path, encoding="utf-8") as f:
         schema = json.load(f)
     jsonschema.Draft202012Validator.check_schema(schema)
@@ -145,6 +150,19 @@ def main():
         run(["register"], "register")
         run(["registry"], "registry")
         run(["unregister"], "register")
+        if disk:
+            # The last change, the sync of the journal's deletion into the
+            # folder, fails: the registration is made but not confirmed.
+            trace = os.path.join(folder, "trace")
+            on_disk = dict(environment, LD_PRELOAD=disk, DTM_TEST_DISK=folder, DTM_TEST_DISK_TRACE=trace,
+                           ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                               "verify_asan_link_order=0"])))
+            run(["register"], "register", 0, on_disk)
+            with open(trace, encoding="utf-8") as f:
+                changes = len(f.read().splitlines())
+            del on_disk["DTM_TEST_DISK_TRACE"]
+            run(["unregister"], "register")
+            run(["register"], "register", 3, dict(on_disk, DTM_TEST_DISK_FAIL="change %d" % changes))
 
         # Failures: the command line (2), the module or the registry (1).
         not_a_module = os.path.join(folder, "not-a-module.so")

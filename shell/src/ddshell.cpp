@@ -356,29 +356,52 @@ void emit(const json& result, bool asJson, const std::string& human = {}) {
     std::cout << out;
 }
 
+// The name of a registration export's answer, as " (NAME)", if it has one.
+std::string hresultName(int32_t result) {
+    if (result == platform::SELFREG_E_CLASS) return " (SELFREG_E_CLASS)";
+    if (result == platform::E_OUTOFMEMORY) return " (E_OUTOFMEMORY)";
+    if (result == platform::SELFREG_S_NOT_CONFIRMED) return " (SELFREG_S_NOT_CONFIRMED)";
+    return "";
+}
+
+// The registry's last failure, as it kept it during the module's call (the
+// module and this program share the registry library), naming the registry
+// file; empty when it kept none.
+std::string registryProblem(const std::string& file) {
+    const std::string problem = platform::registryLastFailure();
+    if (!problem.empty() && problem.find(file) == std::string::npos)
+        return problem + " (the registry file " + file + ")";
+    return problem;
+}
+
 // Why a registration or unregistration failed, the module's answer and the
 // registry file named: exit status 1.
 Failure registrationFailed(bool registering, int32_t result) {
     std::string message = std::string(registering ? "registration" : "unregistration") +
-                          " failed: the module returned " + hresultText(result) +
-                          (result == platform::SELFREG_E_CLASS  ? " (SELFREG_E_CLASS)"
-                           : result == platform::E_OUTOFMEMORY ? " (E_OUTOFMEMORY)"
-                                                               : "") +
-                          "; ";
-    // Why, as the registry kept it when the module's call failed (the module
-    // and this program share the registry library).
+                          " failed: the module returned " + hresultText(result) + hresultName(result) + "; ";
     const std::string file = platform::registryFilePath();
-    const std::string problem = platform::registryLastFailure();
-    if (!problem.empty() && problem.find(file) == std::string::npos)
-        message += problem + " (the registry file " + file + ")";
-    else if (!problem.empty())
-        message += problem;  // names the file itself
+    if (const std::string problem = registryProblem(file); !problem.empty())
+        message += problem;
     else if (result == platform::E_OUTOFMEMORY)
         message += "memory ran out";
     else
         message += std::string("its key could not be ") + (registering ? "written to" : "deleted from") +
                    " the registry file " + file;
     return Failure(1, message, {{"file", file}, {"hresult", hresultText(result)}});
+}
+
+// A registration or unregistration that is made, but that the disk did not
+// confirm: what holds and what to do.
+std::string notConfirmed(bool registering, int32_t result) {
+    std::string message = std::string(registering ? "registration" : "unregistration") +
+                          " not confirmed by the disk: the module returned " + hresultText(result) +
+                          hresultName(result) + "; ";
+    const std::string file = platform::registryFilePath();
+    if (const std::string problem = registryProblem(file); !problem.empty())
+        return message + problem;
+    return message + "the change is in the registry file " + file +
+           ", but a power loss may still undo it; once the disk works, " + (registering ? "register" : "unregister") +
+           " again";
 }
 
 }  // namespace
@@ -460,11 +483,20 @@ int main(int argc, char** argv) {
             if (!fn) throw std::runtime_error("the module does not register itself");
             platform::clearRegistryLastFailure();
             const int32_t result = fn();
-            if (result != 0) throw registrationFailed(reg->parsed(), result);
+            if (result != 0 && result != platform::SELFREG_S_NOT_CONFIRMED)
+                throw registrationFailed(reg->parsed(), result);
             json out = registryJson(o.asJson);
             out["hresult"] = hresultText(result);
+            if (result == 0) {
+                emit(out, o.asJson);
+                return 0;
+            }
+            // Made, as the registry shows, but the disk did not confirm it.
+            const std::string warning = escapeText(notConfirmed(reg->parsed(), result));
+            if (o.asJson) out["warning"] = {{"status", 3}, {"message", warning}};
             emit(out, o.asJson);
-            return 0;
+            std::cerr << "ddshell: " << warning << "\n";
+            return 3;
         }
         Session session(path);
         if (info->parsed()) {

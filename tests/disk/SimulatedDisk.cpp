@@ -33,7 +33,22 @@ std::string pathOf(int fd) {
     return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
 }
 
-bool counted(const char* path) { return g_disk != nullptr && path != nullptr && g_disk->counts(path); }
+// The name of a file SQLite reaches through its folder's descriptor
+// (/proc/self/fd/N/NAME, as the registry names a file whose own name is
+// longer than SQLite takes) in that folder; any other name as it is.
+std::string realName(const char* name) {
+    static const std::string kThroughFolder = "/proc/self/fd/";
+    const std::string path = name != nullptr ? name : "";
+    if (path.compare(0, kThroughFolder.size(), kThroughFolder) != 0) return path;
+    const std::size_t slash = path.find('/', kThroughFolder.size());
+    if (slash == std::string::npos) return path;
+    std::error_code ec;
+    const fs::path folder = fs::read_symlink(path.substr(0, slash), ec);
+    return ec ? path : folder.string() + path.substr(slash);
+}
+
+bool counted(const std::string& path) { return g_disk != nullptr && g_disk->counts(path); }
+bool counted(const char* path) { return path != nullptr && counted(std::string(path)); }
 
 // ---------------------------------------------------------------- the registry's own calls
 
@@ -105,7 +120,12 @@ int fileClose(sqlite3_file* file) {
     return rc;
 }
 
+// A read that fails answers as SQLite's own: EIO, ENXIO and ERANGE as a
+// damaged file system, any other error as a failed read.
 int fileRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    if (counted(pathOf(file)) && g_disk->readFails(Read::bytes)) {
+        return errno == EIO || errno == ENXIO || errno == ERANGE ? SQLITE_IOERR_CORRUPTFS : SQLITE_IOERR_READ;
+    }
     return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 
@@ -134,8 +154,14 @@ int fileSync(sqlite3_file* file, int flags) {
     return SQLITE_OK;
 }
 
-int fileSize(sqlite3_file* file, sqlite3_int64* size) { return real(file)->pMethods->xFileSize(real(file), size); }
-int fileLock(sqlite3_file* file, int lock) { return real(file)->pMethods->xLock(real(file), lock); }
+int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+    if (counted(pathOf(file)) && g_disk->readFails(Read::size)) return SQLITE_IOERR_FSTAT;
+    return real(file)->pMethods->xFileSize(real(file), size);
+}
+int fileLock(sqlite3_file* file, int lock) {
+    if (counted(pathOf(file)) && g_disk->readFails(Read::lock)) return SQLITE_IOERR_LOCK;
+    return real(file)->pMethods->xLock(real(file), lock);
+}
 int fileUnlock(sqlite3_file* file, int lock) { return real(file)->pMethods->xUnlock(real(file), lock); }
 int fileCheckReservedLock(sqlite3_file* file, int* out) {
     return real(file)->pMethods->xCheckReservedLock(real(file), out);
@@ -160,10 +186,11 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     f->path = nullptr;
+    const std::string path = realName(name);
     struct stat st {};
-    const bool creates = counted(name) && (flags & SQLITE_OPEN_CREATE) != 0 && ::lstat(name, &st) != 0;
-    if (creates && g_disk->change(Change::create, name)) return SQLITE_CANTOPEN;
-    f->path = strdup(name != nullptr ? name : "");
+    const bool creates = counted(path) && (flags & SQLITE_OPEN_CREATE) != 0 && ::lstat(name, &st) != 0;
+    if (creates && g_disk->change(Change::create, path)) return SQLITE_CANTOPEN;
+    f->path = strdup(path.c_str());
     if (f->path == nullptr) return SQLITE_NOMEM;
     const int rc = realVfs(vfs)->xOpen(realVfs(vfs), name, f->real, flags, outFlags);
     if (rc != SQLITE_OK) {
@@ -171,7 +198,7 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
         f->path = nullptr;
         return rc;
     }
-    if (creates) g_disk->created(name);
+    if (creates) g_disk->created(path);
     f->syncsFolder = (flags & SQLITE_OPEN_CREATE) != 0 &&
                      (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL)) != 0;
     f->base.pMethods = &kFileMethods;
@@ -180,13 +207,14 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
 
 // The unlink and the sync of its folder are two changes.
 int vfsDelete(sqlite3_vfs* vfs, const char* name, int syncFolder) {
-    if (!counted(name)) return realVfs(vfs)->xDelete(realVfs(vfs), name, syncFolder);
-    if (g_disk->change(Change::unlink, name)) return SQLITE_IOERR_DELETE;
+    const std::string path = realName(name);
+    if (!counted(path)) return realVfs(vfs)->xDelete(realVfs(vfs), name, syncFolder);
+    if (g_disk->change(Change::unlink, path)) return SQLITE_IOERR_DELETE;
     const int rc = realVfs(vfs)->xDelete(realVfs(vfs), name, 0);
     if (rc != SQLITE_OK) return rc;
-    g_disk->unlinked(name);
+    g_disk->unlinked(path);
     if (syncFolder == 0) return SQLITE_OK;
-    const std::string folder = parentOf(name);
+    const std::string folder = parentOf(path);
     if (g_disk->change(Change::syncFolder, folder)) return SQLITE_IOERR_DIR_FSYNC;
     g_disk->syncedFolder(folder);
     return SQLITE_OK;
@@ -274,6 +302,9 @@ void SimulatedDisk::install(const Arm& arm) {
     m_arm = arm;
     m_seen = 0;
     m_trace.clear();
+    m_failed.clear();
+    m_reads = {};
+    m_readsSeen = 0;
     g_disk = this;
     platform::setRegistryFileLayer(&kDiskLayer);
 }
@@ -303,12 +334,27 @@ bool SimulatedDisk::change(Change kind, const std::string& path) {
             _exit(kPowerCut);
         case End::fail:
             m_arm.end = End::none;
+            m_failed = m_trace.back();
+            if (m_arm.breaks) failReads(Read::bytes, 1, m_arm.error, true);
             errno = m_arm.error;
             return true;
         case End::none:
             break;
     }
     return false;
+}
+
+void SimulatedDisk::failReads(Read what, std::size_t at, int error, bool onward) {
+    m_reads = {what, at, error, onward};
+    m_readsSeen = 0;
+}
+
+bool SimulatedDisk::readFails(Read what) {
+    if (m_reads.at == 0 || m_reads.what != what) return false;
+    ++m_readsSeen;
+    if (m_readsSeen < m_reads.at || (m_readsSeen > m_reads.at && !m_reads.onward)) return false;
+    errno = m_reads.error;
+    return true;
 }
 
 void SimulatedDisk::created(const std::string& path) { m_files[path] = m_nextFile++; }

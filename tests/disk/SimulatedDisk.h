@@ -6,12 +6,16 @@
 // of its last sync. At a chosen change it can end the process as a kill would
 // (the files as they are), cut the power (the files as a power loss would
 // leave them, then end the process), or make that change fail with an error
-// number, as a full, broken or read-only disk would.
+// number, as a full, broken or read-only disk would. Reads of the database
+// and its journal (their bytes, their size, their locks) can be made to fail
+// too, as a broken disk fails them.
 //
 // The database and its journal go through an SQLite VFS that passes every
 // call on to SQLite's own, and models what that one does beyond the calls: a
-// journal it creates is synced into its folder with its first sync. Syncs are
-// not passed on: the model decides what lasts.
+// journal it creates is synced into its folder with its first sync; a call
+// that fails answers as that one would. Syncs are not passed on: the model
+// decides what lasts. A file that SQLite reaches through its folder's
+// descriptor (/proc/self/fd/N/NAME) is counted under its real name.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -44,7 +48,13 @@ struct Arm {
     std::size_t at = 0;         // the at-th change of `kind` from now (1 for the next)
     Change kind = Change::any;  // of any kind, or of this one
     int error = 0;              // for End::fail
+    bool breaks = false;        // for End::fail: and every read after it fails with `error` too
 };
+
+// What the database and its journal are read for: their bytes, their size,
+// or a lock. Reads are no changes: they are neither counted nor traced, and
+// fail only as armed with failReads().
+enum class Read { bytes, size, lock };
 
 // Exit statuses of a process ended at an armed change.
 inline constexpr int kKilled = 97;
@@ -69,12 +79,21 @@ public:
 
     // The changes made since install(), each as "kind path".
     const std::vector<std::string>& trace() const { return m_trace; }
+    // The change that failed as armed since install(), as "kind path"; empty
+    // when none did.
+    const std::string& failed() const { return m_failed; }
 
     // Makes the files below the root what a power loss now would leave.
     void cutPower();
 
+    // Makes reads of `what` fail with `error` (until install()): the at-th
+    // from now (1 for the next), and with `onward` each one after it too.
+    void failReads(Read what, std::size_t at, int error, bool onward = false);
+
     // For the layer's calls.
     bool counts(const std::string& path) const;
+    // A read; true when it is to fail (errno is set).
+    bool readFails(Read what);
     // Counts a change; true when it is to fail (errno is set).
     bool change(Change kind, const std::string& path);
     void created(const std::string& path);
@@ -95,6 +114,14 @@ private:
     Arm m_arm;
     std::size_t m_seen = 0;  // changes of the armed kind so far
     std::vector<std::string> m_trace;
+    std::string m_failed;
+    struct ReadArm {
+        Read what = Read::bytes;
+        std::size_t at = 0;  // 0: none
+        int error = 0;
+        bool onward = false;
+    } m_reads;
+    std::size_t m_readsSeen = 0;
     std::uint64_t m_nextFile = 1;
     std::map<std::string, std::uint64_t> m_files;           // now: path -> file
     std::set<std::string> m_folders;                        // now

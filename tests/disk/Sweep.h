@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "SimulatedDisk.h"
 
@@ -63,6 +64,38 @@ inline std::size_t sweep(SimulatedDisk& disk, End end, const std::function<void(
         SCOPED_TRACE("ended at change " + std::to_string(point));
         check(run);
         if (!run.interrupted) return point - 1;
+    }
+    ADD_FAILURE() << "the operation made more than " << kMostPoints << " changes";
+    return kMostPoints;
+}
+
+// Runs `operation` once for each change it makes on the disk, that change
+// failing as `failure` says (End::fail, its error, whether the disk breaks
+// there), in this process: from the first change until a run in which none
+// failed. `prepare` puts the files in place before each
+// run; `check` gets what the run did: the change that failed ("kind path",
+// empty in the last run, where none did) and the operation's answer.
+// Answers the number of changes covered.
+struct FailedRun {
+    std::size_t point = 0;  // the change that was to fail
+    std::string change;     // the change that failed, as "kind path"; empty when none did
+    long result = 0;        // the operation's answer
+};
+
+inline std::size_t failEachChange(SimulatedDisk& disk, Arm failure, const std::function<void()>& prepare,
+                                  const std::function<long()>& operation,
+                                  const std::function<void(const FailedRun&)>& check) {
+    constexpr std::size_t kMostPoints = 100000;  // a guard against an operation without end
+    for (std::size_t point = 1; point < kMostPoints; ++point) {
+        prepare();
+        failure.at = point;
+        disk.install(failure);
+        FailedRun run{point, {}, operation()};
+        run.change = disk.failed();
+        disk.uninstall();
+        SCOPED_TRACE("change " + std::to_string(point) + (run.change.empty() ? "" : " failing: " + run.change));
+        check(run);
+        if (run.change.empty()) return point - 1;
     }
     ADD_FAILURE() << "the operation made more than " << kMostPoints << " changes";
     return kMostPoints;

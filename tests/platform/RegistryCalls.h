@@ -117,6 +117,21 @@ inline LONG unregistration() {
   return rc == ERROR_SUCCESS ? scope.commit() : rc;
 }
 
+// A file at `length` bytes below `base`: folders of up to 200 bytes each,
+// then the file name `name`.
+inline fs::path fileOfLength(const fs::path& base, std::size_t length, const std::string& name = "registry") {
+  std::string path = base.string();
+  while (path.size() + 1 + name.size() < length) {
+    const std::size_t room = length - path.size() - 1 - name.size() - 1;  // a slash before the name
+    // A folder of up to 200 bytes, leaving none of a single byte.
+    const std::size_t size = room > 201 ? 200 : room;
+    path += "/" + std::string(size, 'd');
+  }
+  path += "/" + name;
+  EXPECT_EQ(path.size(), length);
+  return path;
+}
+
 // The registry's keys and values as text.
 inline std::string registryState() { return registryText(registrySnapshot()); }
 

@@ -166,6 +166,43 @@ TEST_F(Durability, JournalRecoveryCutShortAtAnyChangeLeavesTheStateBefore) {
   }
 }
 
+// A registry file whose name is longer than SQLite takes (533 bytes), which
+// SQLite reaches through its folder: a registration makes the same changes,
+// synced into the same folders, and a kill or a power cut at any of them
+// leaves the state before or after.
+TEST_F(Durability, ALongFileNameIsKeptAsAnyOther) {
+  const fs::path file = fileOfLength(root_, 533);
+  setenv("DTM_REGISTRY_FILE", file.c_str(), 1);
+  testdisk::SimulatedDisk disk(root_);
+  testdisk::putTree(root_, {});
+  disk.install();
+  ASSERT_EQ(registration(), ERROR_SUCCESS);
+  disk.uninstall();
+  const std::vector<std::string> trace = disk.trace();
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_EQ(trace.end()[-2], "unlink " + file.string() + "-journal");
+  EXPECT_EQ(trace.back(), "sync-folder " + file.parent_path().string());
+  const std::string after = registryState();
+
+  testdisk::putTree(root_, {});
+  const std::string before = registryState();
+  for (const End end : {End::kill, End::powerCut}) {
+    SCOPED_TRACE(end == End::kill ? "killed" : "power cut");
+    const std::size_t points = testdisk::sweep(
+        disk, end, [&] { testdisk::putTree(root_, {}); }, [] { return registration() == ERROR_SUCCESS ? 0 : 1; },
+        [&](const testdisk::SweepRun& run) {
+          const std::string state = registryState();
+          EXPECT_TRUE(state == before || state == after);
+          if (!run.interrupted) {
+            EXPECT_EQ(run.result, 0);
+            EXPECT_EQ(state, after);
+          }
+          expectTheNextChangesWork(file);
+        });
+    EXPECT_EQ(points, trace.size());
+  }
+}
+
 // A registration into a registry that does not exist yet makes the folder and
 // the file, and syncs each into the folder that holds it, before the change
 // is reported done; the deletion of the journal is synced into its folder.

@@ -1,6 +1,8 @@
 // A registry call that fails says why, as the thread's last failure: which
 // file or folder, and the cause in the system's own words. The result codes
-// are those of the cause, and the registry is left as it was.
+// are those of the cause, and the registry is left as it was; a change whose
+// commit failed past its commit point is made, and says that the disk did not
+// confirm it.
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
@@ -72,6 +74,129 @@ TEST_F(RegistryFailure, AFailedChangeSaysWhy) {
     EXPECT_EQ(std::string(registryLastFailure()), c.message);
     disk.uninstall();
     EXPECT_EQ(registryState(), before);
+  }
+}
+
+// A read of the registry file that fails, whatever the error and whatever the
+// read was for, says "cannot read" with the system's own words, in a
+// read-out, a call that reads and a registration alike; a lock that cannot be
+// taken says so. SQLite reports a read failing with EIO, ENXIO or ERANGE as a
+// damaged file system (SQLITE_IOERR_CORRUPTFS), any other as a failed read,
+// and a size it cannot learn as a failed fstat.
+TEST_F(RegistryFailure, AFailedReadSaysCannotRead) {
+  ASSERT_EQ(registration(), ERROR_SUCCESS);
+  const std::string file = file_.string();
+  const struct {
+    testdisk::Read what;
+    int error;
+    std::string message;
+  } cases[] = {
+      {testdisk::Read::bytes, EIO, "cannot read the registry file " + file + ": Input/output error"},
+      {testdisk::Read::bytes, ENXIO, "cannot read the registry file " + file + ": No such device or address"},
+      {testdisk::Read::bytes, ERANGE, "cannot read the registry file " + file + ": Numerical result out of range"},
+      {testdisk::Read::bytes, EBADF, "cannot read the registry file " + file + ": Bad file descriptor"},
+      {testdisk::Read::size, EIO, "cannot read the registry file " + file + ": Input/output error"},
+      {testdisk::Read::lock, ENOLCK, "cannot lock the registry file " + file + ": No locks available"},
+  };
+  const std::string before = registryState();
+  testdisk::SimulatedDisk disk(root_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const struct {
+      const char* what;
+      std::function<LONG()> call;
+    } operations[] = {
+        {"a read-out",
+         [] {
+           try {
+             registrySnapshot();
+             return ERROR_SUCCESS;
+           } catch (const RegistryError& e) {
+             EXPECT_EQ(std::string(e.what()), registryLastFailure());
+             return e.code();
+           }
+         }},
+        {"a call that reads",
+         [] {
+           HKEY key = nullptr;
+           const LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kModuleKey, 0, KEY_READ, &key);
+           if (key != nullptr) RegCloseKey(key);
+           return rc;
+         }},
+        {"a registration", registration},
+    };
+    for (const auto& operation : operations) {
+      SCOPED_TRACE(operation.what);
+      clearRegistryLastFailure();
+      disk.install();
+      disk.failReads(c.what, 1, c.error);
+      EXPECT_EQ(operation.call(), ERROR_REGISTRY_IO_FAILED);
+      disk.uninstall();
+      EXPECT_EQ(std::string(registryLastFailure()), c.message);
+      EXPECT_EQ(registryState(), before);
+    }
+  }
+}
+
+// A change whose commit fails past its commit point (the journal deleted, the
+// sync of that into its folder failing) is made: each call of its own and a
+// scope's commit give ERROR_CHANGE_NOT_CONFIRMED, do what they do (a key
+// created is opened), and say so; a read-out shows the change.
+TEST_F(RegistryFailure, AChangePastItsCommitPointIsMadeButNotConfirmed) {
+  ASSERT_EQ(registration(), ERROR_SUCCESS);
+  const testdisk::FileTree registered = testdisk::takeTree(root_);
+  HKEY opened = nullptr;
+  DWORD disposition = 0;
+  const struct {
+    const char* what;
+    std::function<LONG()> change;
+  } cases[] = {
+      {"a key created",
+       [&] {
+         return RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &opened, &disposition);
+       }},
+      {"a value set",
+       [] {
+         HKEY key = nullptr;
+         if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kModuleKey, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return ERROR_BADDB;
+         const LONG rc = setText(key, "DLLPATH", "/elsewhere/ZVX11_154D_2801.so");
+         RegCloseKey(key);
+         return rc;
+       }},
+      {"a key deleted", [] { return RegDeleteKeyA(HKEY_LOCAL_MACHINE, kModuleKey); }},
+      {"a scope committed", unregistration},
+  };
+  const std::string notConfirmed = "the change is in the registry file " + file_.string() +
+                                   ", but the disk did not confirm that it was saved (Input/output error): a power "
+                                   "loss may still undo it; once the disk works, make the change again";
+  testdisk::SimulatedDisk disk(root_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testdisk::putTree(root_, registered);
+    disk.install();
+    ASSERT_EQ(c.change(), ERROR_SUCCESS);
+    disk.uninstall();
+    const std::string after = registryState();
+    const std::size_t last = disk.trace().size();
+    ASSERT_EQ(disk.trace().back(), "sync-folder " + file_.parent_path().string());
+    if (opened != nullptr) RegCloseKey(opened);
+
+    testdisk::putTree(root_, registered);
+    opened = nullptr;
+    disposition = 0;
+    clearRegistryLastFailure();
+    disk.install({End::fail, last, Change::any, EIO});
+    EXPECT_EQ(c.change(), ERROR_CHANGE_NOT_CONFIRMED);
+    disk.uninstall();
+    EXPECT_EQ(std::string(registryLastFailure()), notConfirmed);
+    EXPECT_EQ(registryState(), after);
+    if (opened != nullptr) {
+      EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+      EXPECT_EQ(setNumber(opened, "usable", 1), ERROR_SUCCESS);
+      EXPECT_EQ(RegCloseKey(opened), ERROR_SUCCESS);
+      opened = nullptr;
+    }
   }
 }
 

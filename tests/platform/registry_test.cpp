@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../disk/FileTree.h"
 #include "RegistryCalls.h"
 #include "platform/registry.h"
 
@@ -775,6 +777,97 @@ TEST_F(RegistryTest, TheFileNameIsOnlyEverAFile) {
     sqlite3_finalize(count);
     sqlite3_close(db);
   }
+}
+
+// A registry file with a long name works as any other, up to the longest
+// name the system takes (PATH_MAX less the terminating zero): missing, it is
+// an empty registry and registration makes it; what is registered is read,
+// and unregistration takes it away. So through a short link to a deep
+// folder.
+TEST_F(RegistryTest, ALongFileNameWorksAsAnyOther) {
+  const std::size_t longest = static_cast<std::size_t>(pathconf("/", _PC_PATH_MAX)) - 1;
+  for (const std::size_t length : {std::size_t{533}, longest}) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    fs::remove_all(dir_ / "d");
+    const fs::path deep = fileOfLength(dir_ / "d", length);
+    for (const bool viaLink : {false, true}) {
+      SCOPED_TRACE(viaLink ? "through a link to its folder" : "by its name");
+      fs::remove_all(dir_ / "d");
+      fs::remove(dir_ / "link");
+      fs::path file = deep;
+      if (viaLink) {
+        // Made by hand, step by step: mkdir with the whole name, as
+        // create_directories does it, would be as long.
+        fs::create_directories(deep.parent_path());
+        fs::create_directory_symlink(deep.parent_path(), dir_ / "link");
+        file = dir_ / "link" / "registry";
+      }
+      setenv("DTM_REGISTRY_FILE", file.c_str(), 1);
+      EXPECT_TRUE(registrySnapshot().empty());
+      EXPECT_EQ(unregistration(), ERROR_FILE_NOT_FOUND);  // no key to delete
+      EXPECT_FALSE(fs::exists(deep));
+      ASSERT_EQ(registration(), ERROR_SUCCESS) << registryLastFailure();
+      EXPECT_EQ(keyPaths().size(), 6u);
+      EXPECT_EQ(fileMode(deep), 0600u);
+      ASSERT_EQ(unregistration(), ERROR_SUCCESS) << registryLastFailure();
+      EXPECT_EQ(keyPaths().size(), 5u);
+      EXPECT_EQ(registryFileProblem(), "");
+      EXPECT_EQ(testdisk::namesIn(deep.parent_path()), std::vector<std::string>{"registry"});
+    }
+    // A journal put beside it by someone else is refused, however long its
+    // name (made in the folder, by a name shorter than the system's limit).
+    const int folder = open(deep.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(symlinkat("elsewhere", folder, "registry-journal"), 0);
+    close(folder);
+    setenv("DTM_REGISTRY_FILE", deep.c_str(), 1);
+    EXPECT_EQ(registration(), ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(std::string(registryLastFailure()).ends_with("-journal: it is a symbolic link; it did not come from "
+                                                            "the registry's users: remove it"))
+        << registryLastFailure();
+  }
+  fs::remove(dir_ / "link");
+  fs::remove_all(dir_ / "d");
+}
+
+// A name the system cannot use is refused with the system's own cause, by a
+// read-out and a registration alike: a file name beyond NAME_MAX, a name
+// beyond PATH_MAX. A file name whose journal's name would be beyond NAME_MAX
+// is read, but no change can be made in it.
+TEST_F(RegistryTest, ANameTheSystemCannotUseSaysWhy) {
+  fs::create_directories(file_.parent_path());
+  const std::size_t nameMax = static_cast<std::size_t>(pathconf(file_.parent_path().c_str(), _PC_NAME_MAX));
+  const std::size_t pathMax = static_cast<std::size_t>(pathconf("/", _PC_PATH_MAX));
+  const fs::path longName = file_.parent_path() / std::string(nameMax + 1, 'n');
+  const fs::path longPath = fileOfLength(file_.parent_path(), pathMax + 10);
+  const fs::path noJournal = file_.parent_path() / std::string(nameMax - 2, 'j');
+  const struct {
+    fs::path file;
+    std::string readOut;  // the read-out's error, empty when it reads an empty registry
+    std::string registration;
+  } cases[] = {
+      {longName, "cannot reach the registry file " + longName.string() + ": File name too long",
+       "cannot reach the registry file " + longName.string() + ": File name too long"},
+      {longPath, "cannot reach the registry file " + longPath.string() + ": File name too long",
+       "cannot reach the registry file " + longPath.string() + ": File name too long"},
+      {noJournal, "", "cannot open the registry file " + noJournal.string() + ": File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string().size());
+    setenv("DTM_REGISTRY_FILE", c.file.c_str(), 1);
+    try {
+      EXPECT_TRUE(registrySnapshot().empty());
+      EXPECT_EQ(c.readOut, "");
+    } catch (const RegistryError& e) {
+      EXPECT_EQ(e.code(), ERROR_REGISTRY_IO_FAILED);
+      EXPECT_EQ(std::string(e.what()), c.readOut);
+    }
+    clearRegistryLastFailure();
+    EXPECT_EQ(registration(), ERROR_REGISTRY_IO_FAILED);
+    EXPECT_EQ(std::string(registryLastFailure()), c.registration);
+  }
+  EXPECT_TRUE(registrySnapshot().empty());  // the file made, and nothing in it
+  fs::remove(noJournal);
 }
 
 // A file whose keys do not form a tree is damaged: a key whose parent is

@@ -268,10 +268,11 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*c
       handle->path = std::move(path);
       return ERROR_SUCCESS;
     });
-    if (rc != ERROR_SUCCESS) return rc;
+    // A change made but not confirmed by the disk is made: the key is there.
+    if (rc != ERROR_SUCCESS && rc != ERROR_CHANGE_NOT_CONFIRMED) return rc;
     *result = openHandle(std::move(handle));
     if (disposition != nullptr) *disposition = outcome;
-    return ERROR_SUCCESS;
+    return rc;
   });
 }
 

@@ -238,6 +238,12 @@ std::string locatedFile() {
 }
 
 std::string checkedFile(const std::string& path, bool create) {
+  // A name the system cannot take is refused with the system's own cause,
+  // whatever is or is not on the way to it.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENAMETOOLONG) {
+    systemFailure(ENAMETOOLONG, "cannot reach the registry file " + path);
+  }
   const std::size_t slash = path.rfind('/');  // the path is absolute
   const std::string folder = parentFolder(path);
   const std::string name = path.substr(slash + 1);
@@ -254,7 +260,6 @@ std::string checkedFile(const std::string& path, bool create) {
     if (e == ENOENT && !create) return {};
     systemFailure(e, "cannot reach the registry folder " + folder);
   }
-  struct stat st {};
   if (::stat(real.get(), &st) != 0) systemFailure(errno, "cannot reach the registry folder " + folder);
   if (!S_ISDIR(st.st_mode)) {
     throw Failure(ERROR_REGISTRY_IO_FAILED,
@@ -274,12 +279,25 @@ std::string checkedFile(const std::string& path, bool create) {
   }
   if (const Fault fault = fileFault(st); fault != Fault::none) refuse(Kind::file, path, fault, st);
   const std::string journal = file + "-journal";
-  if (::lstat(journal.c_str(), &st) == 0) {
+  if (lookAtJournal(file, st)) {
     if (const Fault fault = fileFault(st); fault != Fault::none) refuse(Kind::journal, journal, fault, st);
   }
   return file;
 }
 
 void checkFolderToMakeIn(const std::string& path) { makeFolders(parentFolder(path), false); }
+
+bool lookAtJournal(const std::string& file, struct stat& st) {
+  const std::string journal = file + "-journal";
+  if (::lstat(journal.c_str(), &st) == 0) return true;
+  if (errno != ENAMETOOLONG) return false;
+  // A name longer than the system takes, of a file SQLite reaches through
+  // its folder: looked at there too.
+  const int folder = ::open(parentFolder(file).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  const bool there = ::fstatat(folder, journal.substr(journal.rfind('/') + 1).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  ::close(folder);
+  return there;
+}
 
 }  // namespace registry_internal

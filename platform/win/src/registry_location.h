@@ -2,6 +2,8 @@
 // write the registry chooses the code a shell runs (a module's DLLPATH).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace registry_internal {
@@ -27,5 +29,9 @@ std::string checkedFile(const std::string& path, bool create);
 // A Failure when the folders of the registry file `path` would have to be
 // made in a folder that is refused.
 void checkFolderToMakeIn(const std::string& path);
+
+// Looks at the journal beside the file to open `file` (see checkedFile()),
+// without following a link: true, with `st` filled, when there is one.
+bool lookAtJournal(const std::string& file, struct stat& st);
 
 }  // namespace registry_internal

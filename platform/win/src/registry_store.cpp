@@ -1,6 +1,7 @@
 #include "registry_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,7 +62,7 @@ constexpr const char* kLayout =
     "  data BLOB NOT NULL,"
     "  UNIQUE(key, folded));";
 
-LONG codeFor(sqlite3* db, int rc) {
+LONG codeFor(int rc) {
   if (rc == SQLITE_CANTOPEN_SYMLINK) return ERROR_ACCESS_DENIED;
   switch (rc & 0xFF) {
     case SQLITE_NOMEM:
@@ -76,25 +77,44 @@ LONG codeFor(sqlite3* db, int rc) {
       return ERROR_ACCESS_DENIED;
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-      return db != nullptr ? codeForErrno(sqlite3_system_errno(db)) : ERROR_REGISTRY_IO_FAILED;
+      return codeForErrno(lastSystemError());
     default:
       return ERROR_REGISTRY_IO_FAILED;
   }
 }
 
-// What an I/O error of SQLite's was doing: reading, or changing the file or
-// its journal.
-bool isReadError(int rc) {
+// What an I/O error of SQLite's was doing, by its extended code: reading the
+// file (its pages, its size, whether a journal is there), changing the file
+// or its journal, or taking or giving up a lock on it.
+const char* whatFailed(int rc) {
   switch (rc) {
     case SQLITE_IOERR_READ:
     case SQLITE_IOERR_SHORT_READ:
+    case SQLITE_IOERR_CORRUPTFS:  // a read that failed with EIO, ENXIO or ERANGE
+    case SQLITE_IOERR_DATA:
     case SQLITE_IOERR_FSTAT:
     case SQLITE_IOERR_ACCESS:
+    case SQLITE_IOERR_SEEK:
+    case SQLITE_IOERR_MMAP:
     case SQLITE_IOERR_RDLOCK:
     case SQLITE_IOERR_CHECKRESERVEDLOCK:
-      return true;
+      return "cannot read the registry file ";
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_DELETE:
+    case SQLITE_IOERR_DELETE_NOENT:
+    case SQLITE_IOERR_BEGIN_ATOMIC:
+    case SQLITE_IOERR_COMMIT_ATOMIC:
+    case SQLITE_IOERR_ROLLBACK_ATOMIC:
+      return "cannot write the registry file ";
+    case SQLITE_IOERR_LOCK:
+    case SQLITE_IOERR_UNLOCK:
+    case SQLITE_IOERR_BLOCKED:
+      return "cannot lock the registry file ";
     default:
-      return false;
+      return "cannot use the registry file ";
   }
 }
 
@@ -168,7 +188,80 @@ Transaction::Transaction(std::string path, Access access, bool scope)
 Transaction::~Transaction() { close(); }
 
 void Transaction::commit() {
-  if (db_ != nullptr && !empty_) execute("COMMIT");
+  if (db_ == nullptr || empty_) return;
+  clearSystemError();
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  const int rc = sqlite3_extended_errcode(db_);
+  Failure failed = failure(rc);
+  // A transaction that reads only has nothing to look for; one still open
+  // (the lock to write was not to be had) wrote nothing, and its end rolls
+  // it back.
+  if (!writing_ || sqlite3_get_autocommit(db_) == 0) throw failed;
+  throw afterFailedCommit(std::move(failed), causeOf(rc));
+}
+
+// After a commit that failed and ended the transaction: SQLite has rolled
+// back what it could, and the change is in the file only if the commit got
+// past its commit point, the deletion of the journal. A fresh read of the
+// file rolls back a journal left behind, as every reader does, and then
+// tells which holds: a file whose change counter moved on and that holds
+// every change of this transaction has it; otherwise it has not.
+Failure Transaction::afterFailedCommit(Failure failed, const std::string& cause) {
+  close();
+  try {
+    Transaction now(path_, Access::read, false);
+    if (now.changeCounter() == counterBefore_ || !now.holdsTheChangesOf(*this)) return failed;
+  } catch (const Failure& unreadable) {
+    // A journal left behind is rolled back before anyone reads the file.
+    struct stat st {};
+    if (lookAtJournal(file_, st)) return failed;
+    try {
+      failed.message += "; whether the change was made cannot be told, since the file cannot be read back: " +
+                        unreadable.message;
+    } catch (...) {  // no memory to say more
+    }
+    return failed;
+  } catch (...) {  // no memory to look
+    return failed;
+  }
+  try {
+    return Failure(ERROR_CHANGE_NOT_CONFIRMED,
+                   "the change is in the registry file " + path_ + ", but the disk did not confirm that it was saved (" +
+                       cause + "): a power loss may still undo it; once the disk works, make the change again");
+  } catch (...) {  // no memory to say so
+    return Failure(ERROR_CHANGE_NOT_CONFIRMED);
+  }
+}
+
+// The file's change counter, which every commit that changes the file moves
+// on (bytes 24 to 27 of its header, most significant first); 0 for an empty
+// file or none.
+std::uint32_t Transaction::changeCounter() {
+  if (db_ == nullptr) return 0;
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+      file->pMethods == nullptr) {
+    throw failure(SQLITE_IOERR_READ);
+  }
+  unsigned char bytes[4] = {};
+  clearSystemError();
+  const int rc = file->pMethods->xRead(file, bytes, sizeof bytes, 24);
+  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) throw failure(rc);  // a short read fills with zeros
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+         static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// Whether this transaction's file holds what `other` changed: each key it
+// added or deleted there or not, each value it set with its type and data.
+bool Transaction::holdsTheChangesOf(const Transaction& other) {
+  for (const auto& [folded, there] : other.changedKeys_) {
+    if (keyPath(folded).has_value() != there) return false;
+  }
+  for (const auto& [where, set] : other.changedValues_) {
+    const std::optional<StoredValue> found = value(where.first, where.second);
+    if (!found || found->type != set.type || found->data != set.data) return false;
+  }
+  return true;
 }
 
 void Transaction::allowCreate() {
@@ -196,8 +289,11 @@ std::optional<std::string> Transaction::keyPath(const std::string& folded) {
 
 bool Transaction::addKey(const std::string& path) {
   Statement s(*this, "INSERT INTO registry_key(folded, path) VALUES(?1, ?2) ON CONFLICT DO NOTHING");
-  s.bind(1, fold(path)).bind(2, path).step();
-  return sqlite3_changes(db_) > 0;
+  const std::string folded = fold(path);
+  s.bind(1, folded).bind(2, path).step();
+  if (sqlite3_changes(db_) == 0) return false;
+  changedKeys_[folded] = true;
+  return true;
 }
 
 bool Transaction::hasSubkeys(const std::string& folded) {
@@ -213,6 +309,8 @@ void Transaction::deleteKey(const std::string& folded) {
   values.bind(1, folded).step();
   Statement key(*this, "DELETE FROM registry_key WHERE folded = ?1");
   key.bind(1, folded).step();
+  changedKeys_[folded] = false;
+  std::erase_if(changedValues_, [&](const auto& entry) { return entry.first.first == folded; });
 }
 
 std::optional<StoredValue> Transaction::value(const std::string& keyFolded, std::string_view name) {
@@ -227,7 +325,9 @@ void Transaction::setValue(const std::string& keyFolded, std::string_view name, 
   Statement s(*this,
               "INSERT INTO registry_value(key, folded, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
               "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
-  s.bind(1, keyFolded).bind(2, fold(name)).bind(3, name).bind(4, std::int64_t{type}).bind(5, data).step();
+  std::string folded = fold(name);
+  s.bind(1, keyFolded).bind(2, folded).bind(3, name).bind(4, std::int64_t{type}).bind(5, data).step();
+  changedValues_[{keyFolded, std::move(folded)}] = ValueSet{type, std::string(data)};
 }
 
 bool Transaction::hasKeys() {
@@ -262,7 +362,7 @@ std::vector<RegistryKey> Transaction::snapshot() {
 }
 
 Failure Transaction::failure(int rc) const {
-  const LONG code = codeFor(db_, rc);
+  const LONG code = codeFor(rc);
   const std::string seconds = std::to_string(kBusyTimeout.count());
   switch (rc & 0xFF) {
     case SQLITE_NOMEM:
@@ -288,20 +388,21 @@ Failure Transaction::failure(int rc) const {
       }
       return Failure(code, "cannot write the registry file " + path_ + ": " + readOnlyCause());
     case SQLITE_CANTOPEN:
-    case SQLITE_IOERR: {
-      // The error of the system call that failed, as the VFS kept it (SQLite
-      // loses it on some paths).
-      int e = lastSystemError();
-      if (e == 0 && db_ != nullptr) e = sqlite3_system_errno(db_);
-      const std::string cause = e != 0 ? errnoText(e) : sqlite3_errstr(rc);
-      const char* what = (rc & 0xFF) == SQLITE_CANTOPEN ? "cannot open the registry file "
-                         : isReadError(rc)              ? "cannot read the registry file "
-                                                        : "cannot write the registry file ";
-      return Failure(code, what + path_ + ": " + cause);
-    }
+      return Failure(code, "cannot open the registry file " + path_ + ": " + causeOf(rc));
+    case SQLITE_IOERR:
+      return Failure(code, whatFailed(rc) + path_ + ": " + causeOf(rc));
     default:
       return Failure(code, "cannot use the registry file " + path_ + ": " + sqlite3_errstr(rc));
   }
+}
+
+// The cause of SQLite's result `rc`: the error of the system call that failed
+// in the operation, as the VFS kept it (SQLite's own record of it is lost on
+// some paths, and may be left over from an earlier call); else SQLite's text.
+std::string Transaction::causeOf(int rc) const {
+  if ((rc & 0xFF) == SQLITE_FULL) return errnoText(ENOSPC);
+  const int e = lastSystemError();
+  return e != 0 ? errnoText(e) : sqlite3_errstr(rc);
 }
 
 // Why SQLite could open the file only for reading: the system's answer to
@@ -323,18 +424,22 @@ bool Transaction::open(Access access) {
 
   // SQLite never makes the file (it is made above, with its mode), and
   // refuses a link that would have been put in its place meanwhile.
+  const std::string name = nameForSqlite();
   clearSystemError();
   const char* vfs = registryVfs();
-  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                                  vfs != nullptr ? vfs : registryFileLayer().vfs);
   if (rc != SQLITE_OK) {
-    const bool missing = access != Access::create && db_ != nullptr && (rc & 0xFF) == SQLITE_CANTOPEN &&
-                         sqlite3_system_errno(db_) == ENOENT;
     const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : rc;
     Failure failed = failure(extended);
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    if (missing) return openedNothing();
+    close();
+    // Gone since it was checked, as the registry's own look at it says:
+    // missing, for a call that does not make it.
+    struct stat st {};
+    if (access != Access::create && (extended & 0xFF) == SQLITE_CANTOPEN && ::lstat(file_.c_str(), &st) != 0 &&
+        errno == ENOENT) {
+      return openedNothing();
+    }
     if (extended == SQLITE_CANTOPEN_SYMLINK) {
       throw Failure(failed.code, "refusing the registry file " + path_ +
                                      ": it is a symbolic link; set DTM_REGISTRY_FILE to the real file");
@@ -349,11 +454,40 @@ bool Transaction::open(Access access) {
     // back a change reported done.
     execute("PRAGMA synchronous = EXTRA");
     execute(writing_ ? "BEGIN IMMEDIATE" : "BEGIN");
-    return checkLayout(access == Access::create);
+    const bool made = checkLayout(access == Access::create);
+    // Under the write lock: no other commit moves the counter on until the
+    // end of this transaction.
+    if (writing_) counterBefore_ = changeCounter();
+    return made;
   } catch (...) {
     close();  // no destructor runs for a constructor that throws
     throw;
   }
+}
+
+// The name SQLite opens the file by: its own, or, when that is longer than
+// SQLite takes, the file in its folder reached through a descriptor of the
+// folder, kept open until the connection closes.
+std::string Transaction::nameForSqlite() {
+  if (!tooLongForSqlite(file_)) return file_;
+  closeFolder();
+  folder_ = ::open(parentFolder(file_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    const int e = errno;
+    throw Failure(codeForErrno(e), "cannot reach the registry folder " + parentFolder(path_) + ": " + errnoText(e));
+  }
+  // Through /proc/self/fd, which must show that very folder.
+  const std::string name = nameInFolder(folder_, file_);
+  struct stat viaProc {};
+  struct stat direct {};
+  if (::stat(parentFolder(name).c_str(), &viaProc) != 0 || ::fstat(folder_, &direct) != 0 ||
+      viaProc.st_dev != direct.st_dev || viaProc.st_ino != direct.st_ino) {
+    closeFolder();
+    throw Failure(ERROR_REGISTRY_IO_FAILED,
+                  "cannot open the registry file " + path_ + ": its name is longer than SQLite takes, and /proc, "
+                  "through which such a file is opened in its folder, is not there; use a shorter name");
+  }
+  return name;
 }
 
 bool Transaction::openedNothing() {
@@ -374,10 +508,18 @@ std::int64_t Transaction::single(const char* sql) {
 }
 
 void Transaction::close() {
-  if (db_ == nullptr) return;
-  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(db_);
-  db_ = nullptr;
+  if (db_ != nullptr) {
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+  closeFolder();
+}
+
+void Transaction::closeFolder() {
+  if (folder_ < 0) return;
+  ::close(folder_);
+  folder_ = -1;
 }
 
 // A registry carries its marks, and its keys form a tree; a database without

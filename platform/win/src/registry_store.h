@@ -4,6 +4,8 @@
 // that dies in a change leaves the state before it, and the journal is gone
 // when the transaction ends. A change reported done survives a power loss:
 // the journal's deletion is synced into its folder before the commit returns.
+// A commit that fails is followed by a look at the file, which tells whether
+// the change is in it or not (see Transaction::commit()).
 //
 // Names and data are stored as blobs, byte for byte; each key and value also
 // under its folded name, the column that lookups and uniqueness use.
@@ -12,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +59,13 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
+  // Makes the change lasting. A commit that fails throws the Failure of its
+  // cause when the change is not in the file: the transaction was rolled
+  // back, or a journal is left that every reader rolls back first. When the
+  // change is in the file all the same (it failed past its commit point, as
+  // when the sync of the journal's deletion into its folder fails), it throws
+  // ERROR_CHANGE_NOT_CONFIRMED, saying so. When the file cannot be read back
+  // to tell which holds, the Failure of the cause says that too.
   void commit();
 
   const std::string& path() const { return path_; }
@@ -90,10 +101,16 @@ class Transaction {
   friend class Statement;
 
   bool open(Access access);
+  std::string nameForSqlite();
   bool openedNothing();
+  std::uint32_t changeCounter();
+  bool holdsTheChangesOf(const Transaction& other);
+  Failure afterFailedCommit(Failure failed, const std::string& cause);
+  std::string causeOf(int rc) const;
   void execute(const char* sql);
   std::int64_t single(const char* sql);
   void close();
+  void closeFolder();
   bool checkLayout(bool create);
   void checkTree();
   [[noreturn]] void damaged(const std::string& what) const;
@@ -101,12 +118,25 @@ class Transaction {
   void makeLayout();
   std::string readOnlyCause() const;
 
+  // A value as the transaction left it.
+  struct ValueSet {
+    DWORD type;
+    std::string data;
+  };
+
   std::string path_;  // as registryFilePath() names it
   std::string file_;  // in the folder the links lead to
+  int folder_ = -1;   // file_'s folder, while SQLite reaches the file through it
   bool writing_;      // holds the write lock from the start
   std::chrono::steady_clock::time_point deadline_;
   sqlite3* db_ = nullptr;
   bool empty_ = false;  // nothing is stored: no file, or no tables yet
+  // What the file holds once the change is made, for the look after a failed
+  // commit: the change counter of the file before it, each key added (true)
+  // or deleted (false), and each value set, by folded key and folded name.
+  std::uint32_t counterBefore_ = 0;
+  std::map<std::string, bool> changedKeys_;
+  std::map<std::pair<std::string, std::string>, ValueSet> changedValues_;
 };
 
 }  // namespace registry_internal

@@ -12,12 +12,16 @@
 // latest with the next change). A change reported done survives a power loss
 // that follows (each change is synced, the file and the folders the registry
 // makes into the folders that hold them, and the journal's deletion into its
-// folder); one cut short by a power loss is as if never made. A missing or
-// empty file is an empty
-// registry, which only creating a key turns into a file (making the
-// directories on the way). A file that is not a registry, or one whose keys
-// do not form a tree (a key whose parent key is missing, a value whose key is
-// missing), gives ERROR_BADDB and is left alone.
+// folder); one cut short by a power loss is as if never made. A change whose
+// commit fails is not in the registry, except when it failed past its commit
+// point (the journal deleted, but the sync of that into its folder failed):
+// then the change is made, for every reader, but a power loss may still undo
+// it, and the result is ERROR_CHANGE_NOT_CONFIRMED. The registry reads the
+// file back after a failed commit to tell which holds. A missing or empty
+// file is an empty registry, which only creating a key turns into a file
+// (making the directories on the way). A file that is not a registry, or one
+// whose keys do not form a tree (a key whose parent key is missing, a value
+// whose key is missing), gives ERROR_BADDB and is left alone.
 //
 // Whoever can write the registry chooses the code a shell runs (a module's
 // DLLPATH), so the file is kept as OpenSSH keeps such files. The folders the
@@ -30,6 +34,12 @@
 // every user may write, and a folder to make the registry's folders in that
 // fails the same checks (so root with another user's HOME makes nothing in
 // that user's folders). registryFileProblem() says what is wrong.
+//
+// The file may have any name the system takes, up to PATH_MAX (a name longer
+// than SQLite takes is opened in its folder, through /proc/self/fd); one the
+// system cannot take is refused with the system's cause ("File name too
+// long"). A failure names the cause that a system call gave in that very
+// call, never one left over from an earlier call.
 //
 // Key paths are separated by backslashes only: a key name may hold '/' and
 // blanks. Key and value names compare case-insensitively (ASCII) and keep the
@@ -78,13 +88,30 @@ inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;  // the registry file can
 inline constexpr LONG ERROR_KEY_DELETED = 1018;         // the handle's key no longer exists
 inline constexpr LONG ERROR_TRANSACTION_NOT_ACTIVE = 6701;  // the thread's transaction has ended
 inline constexpr LONG ERROR_TRANSACTIONAL_CONFLICT = 6800;  // the registry changed under the transaction
+// The change is made, in the registry for every reader, but the disk did not
+// confirm that it was saved: a power loss may still undo it. A call or
+// commit that gives it has done what it does (a key it creates is opened),
+// and says why in the thread's last failure. (Bit 29 marks a code of this
+// registry's own, which no system code uses.)
+inline constexpr LONG ERROR_CHANGE_NOT_CONFIRMED = 0x20000001;
 
 // The result of the self-registration exports when the module's key cannot be
 // created, opened or deleted, a value of it cannot be written, or the change
-// cannot be committed: the registry is then left as it was.
+// cannot be committed. The change is then not in the registry, which holds
+// what it held before (or what another process made of it meanwhile); only
+// when a commit failed and the file could not be read back to see what it
+// holds is that unknown, and the thread's last failure says so.
 inline constexpr std::int32_t SELFREG_E_CLASS = static_cast<std::int32_t>(0x80040201u);
-// Their result when memory ran out: the registry is then left as it was.
+// Their result when memory ran out: the change is then not in the registry,
+// as for SELFREG_E_CLASS.
 inline constexpr std::int32_t E_OUTOFMEMORY = static_cast<std::int32_t>(0x8007000Eu);
+// Their result when the change is made but the disk did not confirm that it
+// was saved (the registry's ERROR_CHANGE_NOT_CONFIRMED): a success code, since
+// every reader of the registry sees the change, but a power loss may still
+// undo it; the same export again, once the disk works, makes it last. The
+// first of the self-registration success codes (severity success, facility
+// ITF, 0x200).
+inline constexpr std::int32_t SELFREG_S_NOT_CONFIRMED = 0x00040200;
 
 // Value types.
 inline constexpr DWORD REG_NONE = 0;
@@ -178,9 +205,12 @@ class RegistryTransaction {
   ~RegistryTransaction();  // rolls back what was not committed (noexcept)
 
   // Makes every change of the transaction lasting at once, or none of them:
-  // ERROR_SUCCESS, or the result of the call or commit that failed, with the
-  // registry as it was. The transaction ends either way: the later calls of
-  // the scope, and a second commit(), give ERROR_TRANSACTION_NOT_ACTIVE.
+  // ERROR_SUCCESS; or the result of the call or commit that failed, with none
+  // of the changes in the registry (see SELFREG_E_CLASS for the one case
+  // where that cannot be told); or ERROR_CHANGE_NOT_CONFIRMED, with all of
+  // them in it but not confirmed by the disk. The transaction ends either
+  // way: the later calls of the scope, and a second commit(), give
+  // ERROR_TRANSACTION_NOT_ACTIVE.
   LONG commit() noexcept;
 
  private:
