@@ -9,6 +9,16 @@
 #include "core/CalculationView.h"
 #include "items/ItemFamilies.h"
 
+// Which way a table chosen by value went passes through this hook: the table
+// (a unit range table, a nested table's cases, a main-line rule, an
+// enumerator select's cases, a margin rule) and the position of the row,
+// case, order entry or pair taken, -1 for its other way. The module's build
+// leaves it empty; the condition-coverage test compiles this file again with
+// a hook that notes every choice.
+#ifndef DTM_TABLE_CHOICE
+#define DTM_TABLE_CHOICE(table, choice) (static_cast<void>(table), static_cast<void>(choice))
+#endif
+
 namespace dtm {
 
 void variableRowError(int32_t id, const char* what) {
@@ -142,13 +152,17 @@ private:
 
     CStrPP mainlineFormat() {
         CStrPP format("%G");
-        for (int32_t decimals : m_row.mainline.order) {
+        int chosen = -1;
+        for (std::size_t i = 0; i < std::size(m_row.mainline.order); ++i) {
+            const int32_t decimals = m_row.mainline.order[i];
             const CDDCommonVariant* value = lookup(m_row.mainline.item.id);
             if (value && *value == CDDCommonVariant(static_cast<int>(decimals))) {
                 format = ("." + std::to_string(decimals) + "f").c_str();
+                chosen = static_cast<int>(i);
                 break;
             }
         }
+        DTM_TABLE_CHOICE(&m_row.mainline, chosen);
         return format;
     }
 
@@ -204,16 +218,24 @@ private:
     CDDCommonVariant unitBound(const UnitRangeTable& table, VariableId unit, bool minimum) {
         const int32_t position = positionOf(lookupCopy(unit), table.units);
         if (position >= 0 && static_cast<std::size_t>(position) < table.rows.size()) {
+            DTM_TABLE_CHOICE(&table, position);
             const UnitBound& row = table.rows.begin()[position];
             return CDDCommonVariant(minimum ? row.minimum : row.maximum);
         }
+        DTM_TABLE_CHOICE(&table, -1);
         return CDDCommonVariant(minimum ? table.elseMinimum : table.elseMaximum);
     }
 
     CDDCommonVariant nestedBound(const Range& range, bool minimum) {
         const CDDCommonVariant selector = lookupCopy(range.selector);
-        for (const NestedRangeCase& c : range.cases)
-            if (selector == CDDCommonVariant(static_cast<int>(c.key))) return unitBound(*c.table, range.unit, minimum);
+        for (std::size_t i = 0; i < range.cases.size(); ++i) {
+            const NestedRangeCase& c = range.cases[i];
+            if (selector == CDDCommonVariant(static_cast<int>(c.key))) {
+                DTM_TABLE_CHOICE(range.cases.data(), static_cast<int>(i));
+                return unitBound(*c.table, range.unit, minimum);
+            }
+        }
+        DTM_TABLE_CHOICE(range.cases.data(), -1);
         return CDDCommonVariant(1);
     }
 
@@ -223,13 +245,17 @@ private:
         VariableId lower = rule.lower, upper = rule.upper;
         if (rule.selector) {
             const CDDCommonVariant selector = lookupCopy(rule.selector);
-            for (const MarginPair& pair : rule.pairs) {
+            int chosen = -1;
+            for (std::size_t i = 0; i < rule.pairs.size(); ++i) {
+                const MarginPair& pair = rule.pairs.begin()[i];
                 if (selector == CDDCommonVariant(static_cast<int>(pair.key))) {
                     lower = pair.lower;
                     upper = pair.upper;
+                    chosen = static_cast<int>(i);
                     break;
                 }
             }
+            DTM_TABLE_CHOICE(&rule, chosen);
         }
         const CDDCommonVariant lowerTest = lookupCopy(lower);
         const CDDCommonVariant upperTest = lookupCopy(upper);
@@ -263,12 +289,16 @@ private:
         }
         if (const EnumeratorSelect& select = m_row.enumeratorSelect; select.selector) {
             const CDDCommonVariant selector = lookupCopy(select.selector);
-            for (const EnumeratorCase& c : select.cases) {
+            int chosen = -1;
+            for (std::size_t i = 0; i < select.cases.size(); ++i) {
+                const EnumeratorCase& c = select.cases[i];
                 if (selector == CDDCommonVariant(static_cast<int>(c.key))) {
                     for (const EnumeratorRow& e : c.list) addEnumerator(type, e);
+                    chosen = static_cast<int>(i);
                     break;
                 }
             }
+            DTM_TABLE_CHOICE(select.cases.data(), chosen);
         }
         for (const BitEnumeratorRow& b : m_row.bitEnumerators) {
             CDDBitEnumerator bit(b.bit);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace refshell {
 
@@ -231,15 +232,18 @@ json kindJson(int32_t kind) {
     return name ? json(name) : json(nullptr);
 }
 
-json valueJson(const CDDCommonVariant& value) {
+json valueJson(const CDDCommonVariant& value, ValueStyle style) {
+    const auto typed = [style](const char* type, json plain) {
+        return style == ValueStyle::Typed ? json{{type, std::move(plain)}} : plain;
+    };
     switch (value.getType()) {
         case CDDCommonVariant::Type::Empty: return nullptr;
-        case CDDCommonVariant::Type::Int: return value.getInt();
-        case CDDCommonVariant::Type::Unsigned: return value.getUnsigned();
-        case CDDCommonVariant::Type::Bool: return value.getBool();
-        case CDDCommonVariant::Type::Float:
-        case CDDCommonVariant::Type::Double: return value.getDouble();
-        case CDDCommonVariant::Type::String: return utf8(value.getString());
+        case CDDCommonVariant::Type::Int: return typed("int", value.getInt());
+        case CDDCommonVariant::Type::Unsigned: return typed("unsigned", value.getUnsigned());
+        case CDDCommonVariant::Type::Bool: return typed("bool", value.getBool());
+        case CDDCommonVariant::Type::Float: return typed("float", value.getDouble());
+        case CDDCommonVariant::Type::Double: return typed("double", value.getDouble());
+        case CDDCommonVariant::Type::String: return typed("string", utf8(value.getString()));
     }
     return nullptr;
 }
@@ -280,7 +284,7 @@ json dataItemsJson(const CDDDataItemList* list) {
 
 }  // namespace
 
-json typeJson(const CDDType& type) {
+json typeJson(const CDDType& type, ValueStyle style) {
     json t = codeJson(type.getType(), typeName(type.getType()));
     if (type.getSize()) t["size"] = *type.getSize();
     if (type.getScalingFactor()) t["scalingFactor"] = *type.getScalingFactor();
@@ -289,15 +293,15 @@ json typeJson(const CDDType& type) {
     if (type.getMaxRangeNo()) t["maxRangeNo"] = *type.getMaxRangeNo();
     if (!type.getMinValues().empty()) {
         json mins = json::array();
-        for (const auto& [range, v] : type.getMinValues()) mins.push_back({{"range", range}, {"value", valueJson(v)}});
+        for (const auto& [range, v] : type.getMinValues()) mins.push_back({{"range", range}, {"value", valueJson(v, style)}});
         t["min"] = mins;
     }
     if (!type.getMaxValues().empty()) {
         json maxs = json::array();
-        for (const auto& [range, v] : type.getMaxValues()) maxs.push_back({{"range", range}, {"value", valueJson(v)}});
+        for (const auto& [range, v] : type.getMaxValues()) maxs.push_back({{"range", range}, {"value", valueJson(v, style)}});
         t["max"] = maxs;
     }
-    if (type.getDefaultValue()) t["default"] = valueJson(*type.getDefaultValue());
+    if (type.getDefaultValue()) t["default"] = valueJson(*type.getDefaultValue(), style);
     if (type.getMaxEnumIndex()) t["maxEnumIndex"] = *type.getMaxEnumIndex();
     if (type.enumerators().GetCount() > 0) {
         json list = json::array();
@@ -319,7 +323,7 @@ json typeJson(const CDDType& type) {
     return t;
 }
 
-json objectJson(const CDDObject& object) {
+json objectJson(const CDDObject& object, ValueStyle style) {
     const CDDDefinition& definition = *object.getcDefinition();
     json j;
     j["id"] = definition.getID();
@@ -334,7 +338,7 @@ json objectJson(const CDDObject& object) {
         for (const enumDDVariableHandlingType h : {eDDHandlingWrite, eDDHandlingRead})
             if (variable->getHandling(h)) handling.push_back(codeJson(h, handlingName(h)));
         j["handling"] = handling;
-        if (variable->getTypeInfo()) j["type"] = typeJson(*variable->getTypeInfo());
+        if (variable->getTypeInfo()) j["type"] = typeJson(*variable->getTypeInfo(), style);
         if (variable->getConstantUnit()) j["constantUnit"] = utf8(variable->getConstantUnit()->str());
         if (variable->getPreEditActions()) j["preEditActions"] = listJson(variable->getPreEditActions());
         if (variable->getPostEditActions()) j["postEditActions"] = listJson(variable->getPostEditActions());

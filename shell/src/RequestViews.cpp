@@ -64,8 +64,8 @@ json messagesJson(const ReferenceShell& shell) {
     return messages;
 }
 
-json attributesJson(const ReferenceShell& shell, const CDDObject& answered) {
-    return {{"object", objectJson(answered)},
+json attributesJson(const ReferenceShell& shell, const CDDObject& answered, ValueStyle style) {
+    return {{"object", objectJson(answered, style)},
             {"lookups", lookupsJson(shell)},
             {"calls", callsJson(shell)},
             {"messages", messagesJson(shell)}};
@@ -90,10 +90,10 @@ json validityJson(const ReferenceShell& shell, const CDDObject& item, bool valid
     return out;
 }
 
-json runJson(const ReferenceShell& shell, const CDDObject& item, int result) {
+json runJson(const ReferenceShell& shell, const CDDObject& item, int result, ValueStyle style) {
     json values = json::array();
     for (const auto& [name, value] : shell.changedValues())
-        values.push_back({{"item", referenceTo(shell, name)}, {"value", valueJson(value)}});
+        values.push_back({{"item", referenceTo(shell, name)}, {"value", valueJson(value, style)}});
     json out = requestedItem(item);
     out["result"] = result;
     out["calls"] = callsJson(shell);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -45,54 +46,68 @@ public:
         return found->second ? &*found->second : nullptr;
     }
 
-    // Values of the condition's variables for each outcome of each of its
-    // comparisons; the comparisons no combination decides go to `unreachable`.
-    void requirementsOf(const ConditionUse& use, std::vector<Assignment>& out, std::vector<std::string>& unreachable) {
-        const std::vector<Comparison> comparisons = comparisonsOf(use.condition);
+    // Every combination of values of the condition's variables (each
+    // constant it compares a variable with, one on each side, no value),
+    // those `fixed` gives held to its values, in order, until `visit`
+    // answers false.
+    void combinations(const ConditionUse& use, const Assignment& fixed,
+                      const std::function<bool(const Assignment&, const std::map<int32_t, const CDDCommonVariant*>&)>& visit) {
         std::map<int32_t, std::vector<int64_t>> candidates;
-        for (const Comparison& c : comparisons)
+        for (const Comparison& c : comparisonsOf(use.condition)) {
+            if (const auto given = fixed.find(c.variable); given != fixed.end()) {
+                candidates[c.variable] = {given->second};
+                continue;
+            }
             for (const int64_t v : {c.value - 1, c.value, c.value + 1})
                 if (held(c.variable, v)) candidates[c.variable].push_back(v);
+        }
         std::vector<int32_t> variables;
         std::vector<std::vector<int64_t>> values;
-        std::size_t combinations = 1;
+        std::size_t count = 1;
         for (auto& [variable, list] : candidates) {
             std::sort(list.begin(), list.end());
             list.erase(std::unique(list.begin(), list.end()), list.end());
-            list.push_back(kAbsent);
+            if (!fixed.count(variable)) list.push_back(kAbsent);
             variables.push_back(variable);
             values.push_back(list);
-            combinations *= list.size();
+            count *= list.size();
         }
-        if (combinations > kMostCombinations)
+        if (count > kMostCombinations)
             throw std::logic_error("too many combinations for " + nameOf(use.item) + "'s " + use.where);
-        std::set<std::pair<const dtm::FormulaNode*, bool>> wanted;
-        for (const Comparison& c : comparisons) {
-            wanted.insert({c.node, true});
-            wanted.insert({c.node, false});
-        }
         std::vector<std::size_t> digits(variables.size(), 0);
         std::map<int32_t, const CDDCommonVariant*> lookup;
-        for (std::size_t n = 0; n < combinations && !wanted.empty(); ++n) {
+        for (std::size_t n = 0; n < count; ++n) {
             Assignment assignment;
             for (std::size_t k = 0; k < variables.size(); ++k) {
                 assignment[variables[k]] = values[k][digits[k]];
                 lookup[variables[k]] = held(variables[k], values[k][digits[k]]);
             }
-            setTracing(true);
-            dtm::evaluate(use.condition, [&](int32_t id) -> const CDDCommonVariant* {
-                const auto it = lookup.find(id);
-                return it == lookup.end() ? nullptr : it->second;
-            });
-            setTracing(false);
-            bool useful = false;
-            for (const Outcome& outcome : takeOutcomes()) useful = wanted.erase(outcome) > 0 || useful;
-            if (useful) out.push_back(assignment);
+            if (!visit(assignment, lookup)) return;
             for (std::size_t k = 0; k < digits.size(); ++k) {  // the next combination
                 if (++digits[k] < values[k].size()) break;
                 digits[k] = 0;
             }
         }
+    }
+
+    // Values of the condition's variables for each outcome of each of its
+    // comparisons; the comparisons no combination decides go to `unreachable`.
+    void requirementsOf(const ConditionUse& use, std::vector<Assignment>& out, std::vector<std::string>& unreachable) {
+        const std::vector<Comparison> comparisons = comparisonsOf(use.condition);
+        std::set<std::pair<const dtm::FormulaNode*, bool>> wanted;
+        for (const Comparison& c : comparisons) {
+            wanted.insert({c.node, true});
+            wanted.insert({c.node, false});
+        }
+        combinations(use, {}, [&](const Assignment& assignment, const auto& lookup) {
+            setTracing(true);
+            evaluate(use.condition, lookup);
+            setTracing(false);
+            bool useful = false;
+            for (const Outcome& outcome : takeOutcomes()) useful = wanted.erase(outcome) > 0 || useful;
+            if (useful) out.push_back(assignment);
+            return !wanted.empty();
+        });
         for (const Comparison& c : comparisons)
             for (const bool outcome : {true, false})
                 if (wanted.count({c.node, outcome}))
@@ -100,7 +115,55 @@ public:
                                           (outcome ? "true" : "false") + " in \"" + use.condition.text() + "\"");
     }
 
+    // Values that go together, with values of the variables of their
+    // condition (the first combination under which it holds) when it has
+    // one; nothing when they cannot be held or the condition cannot hold
+    // with them (noted in `unreachable`).
+    std::optional<Assignment> together(const Together& t, std::vector<std::string>& unreachable) {
+        for (const auto& [variable, value] : t.values)
+            if (!held(variable, value)) return std::nullopt;
+        if (!t.when) return t.values;
+        std::optional<Assignment> found;
+        const ConditionUse use{0, "condition of values together", t.when};
+        combinations(use, t.values, [&](const Assignment& assignment, const auto& lookup) {
+            if (evaluate(t.when, lookup)) found = assignment;
+            return !found;
+        });
+        if (!found) {
+            unreachable.push_back("\"" + std::string(t.when.text()) + "\" never holds with the values it goes with");
+            return std::nullopt;
+        }
+        found->insert(t.values.begin(), t.values.end());
+        return found;
+    }
+
+    // A distinct value for each variable: 1001, 1002, ... by id, the next
+    // one it can hold (a variable that holds none of the next hundred is
+    // left out, in `unreachable`).
+    Assignment distinct(const std::set<int32_t>& variables, std::vector<std::string>& unreachable) {
+        Assignment values;
+        int64_t next = 1001;
+        for (const int32_t variable : variables) {
+            int64_t value = next;
+            while (value < next + 100 && !held(variable, value)) ++value;
+            if (value == next + 100) {
+                unreachable.push_back(nameOf(variable) + " holds no value passed on");
+                continue;
+            }
+            values[variable] = value;
+            next = value + 1;
+        }
+        return values;
+    }
+
 private:
+    static bool evaluate(const dtm::Condition& condition, const std::map<int32_t, const CDDCommonVariant*>& lookup) {
+        return dtm::evaluate(condition, [&](int32_t id) -> const CDDCommonVariant* {
+            const auto it = lookup.find(id);
+            return it == lookup.end() ? nullptr : it->second;
+        });
+    }
+
     golden::GoldenRequests& m_requests;
     std::map<std::pair<int32_t, int64_t>, std::optional<CDDCommonVariant>> m_held;
 };
@@ -116,11 +179,12 @@ BuiltSets buildValueSets(const ItemData& data, golden::GoldenRequests& requests)
     for (const ConditionUse& use : data.conditions)
         if (seen.insert(use.condition.nodes().data()).second)
             builder.requirementsOf(use, requirements, built.unreachable);
-    for (const Assignment& together : data.together) {
-        bool holdable = true;
-        for (const auto& [variable, value] : together) holdable = holdable && builder.held(variable, value);
-        if (holdable) requirements.push_back(together);
-    }
+    for (const Together& together : data.together)
+        if (const std::optional<Assignment> values = builder.together(together, built.unreachable))
+            requirements.push_back(*values);
+    // The values passed on unchanged, each distinct: a bound taken from
+    // another item than its row names shows.
+    requirements.push_back(builder.distinct(data.passedOn, built.unreachable));
     // Every compared value and its neighbours, every table's values.
     std::map<int32_t, std::set<int64_t>> single = data.tableValues;
     for (const ConditionUse& use : data.conditions)

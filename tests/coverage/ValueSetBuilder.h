@@ -7,6 +7,12 @@
 //   values under which it comes out false: the first such found among the
 //   condition's own constants and their neighbours, and no value at all,
 //   trying every combination in order;
+// - the values that only work together (ItemData::together: a nested
+//   table's selector key with each unit code of its case, the margin rule's
+//   pairs), with values under which their condition holds when they have one
+//   (the first combination found as above);
+// - a distinct value (1001, 1002, ...) for every variable whose value a row
+//   passes on unchanged;
 // each a requirement, packed into as few sets as first fit gives (a set
 // holds one value per variable; every other variable keeps its default).
 // Before them the base set (the defaults), after them the set without any
@@ -24,7 +30,8 @@ namespace coverage {
 
 struct BuiltSets {
     std::vector<golden::ValueSet> sets;
-    // Comparisons for which no combination gave an outcome, as text.
+    // Comparisons for which no combination gave an outcome, values that
+    // go together whose condition never holds with them, as text.
     std::vector<std::string> unreachable;
 };
 

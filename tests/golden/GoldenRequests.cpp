@@ -12,6 +12,9 @@ namespace golden {
 
 namespace {
 
+// Values show with their types.
+constexpr refshell::ValueStyle kStyle = refshell::ValueStyle::Typed;
+
 // A view as ddshell's JSON shows it, with sorted keys.
 Json shown(const refshell::json& view) { return Json(refshell::losslessJson(view)); }
 
@@ -41,7 +44,7 @@ const CDDType* GoldenRequests::typeOf(const CDDObject& variable) {
     if (!answered) {
         answered.reset(variable.clone());
         m_shell.setRecording(false);
-        m_calculation.calculateAttributes01(0, answered.get());
+        m_calculation.calculateAttributes01(kContext, answered.get());
         m_shell.setRecording(true);
         m_shell.clearMessages();
     }
@@ -127,10 +130,10 @@ void GoldenRequests::attributes(const ValueSet& set, const AnswerSink& sink) {
             kAttributeOperations[static_cast<std::size_t>(id + set.number) % std::size(kAttributeOperations)];
         std::unique_ptr<CDDObject> copy(object->clone());
         startRequest();
-        const CDDObject* answered = (m_calculation.*operation)(0, copy.get());
+        const CDDObject* answered = (m_calculation.*operation)(kContext, copy.get());
         noteLookups("attributes", id, set);
         sink(attributesFile(*object), *object,
-             m_views ? kept(m_shell, shown(refshell::attributesJson(m_shell, answered ? *answered : *copy))) : Json());
+             m_views ? kept(m_shell, shown(refshell::attributesJson(m_shell, answered ? *answered : *copy, kStyle))) : Json());
     }
 }
 
@@ -145,9 +148,9 @@ void GoldenRequests::validity(const ValueSet& set, const AnswerSink& sink) {
         startRequest();
         bool valid = false;
         switch (kind) {
-            case eDDMenu: valid = m_calculation.calculateMenuValidity(0, copy.get()); break;
-            case eDDMethod: valid = m_calculation.calculateMethodValidity(0, copy.get()); break;
-            default: valid = m_calculation.calculateVariableValidity(0, copy.get()); break;
+            case eDDMenu: valid = m_calculation.calculateMenuValidity(kContext, copy.get()); break;
+            case eDDMethod: valid = m_calculation.calculateMethodValidity(kContext, copy.get()); break;
+            default: valid = m_calculation.calculateVariableValidity(kContext, copy.get()); break;
         }
         noteLookups("validity", id, set);
         sink("validity", *object, m_views ? kept(m_shell, shown(refshell::validityJson(m_shell, *copy, valid))) : Json());
@@ -159,8 +162,8 @@ void GoldenRequests::runs(const ValueSet& set, const AnswerSink& sink) {
         if (object->getcDefinition()->getKind() != eDDMethod) continue;
         apply(set);  // a run changes values
         std::unique_ptr<CDDObject> copy(object->clone());
-        const int result = m_calculation.executeMethod(0, copy.get(), 0, set.continueOnFailure);
-        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *copy, result)) : Json());
+        const int result = m_calculation.executeMethod(kContext, copy.get(), 0, set.continueOnFailure);
+        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *copy, result, kStyle)) : Json());
     }
 }
 

@@ -36,6 +36,11 @@ struct ValueSet {
     bool runsOnly = false;
 };
 
+// The context of every golden request: no small number, and the top bit
+// set, so that a module that drops, narrows or alters the context it was
+// given answers otherwise (its calls on the shell name the context).
+inline constexpr int32_t kContext = static_cast<int32_t>(0xA52A7E11u);
+
 // A reference shell that can answer every lookup with null.
 class GoldenShell : public refshell::ReferenceShell {
 public:
@@ -48,7 +53,8 @@ public:
 using AnswerSink = std::function<void(const std::string& file, const CDDObject& item, Json answer)>;
 
 // Requests on a calculation object whose catalogue is built on `shell` and
-// whose defaults the shell has loaded.
+// whose defaults the shell has loaded, each with kContext. The answers show
+// each value with its type (refshell::ValueStyle::Typed), unlike ddshell.
 class GoldenRequests {
 public:
     GoldenRequests(CAttributeCalculationBase& calculation, GoldenShell& shell);

@@ -26,14 +26,14 @@ json callsJson(const ReferenceShell& shell);
 json messagesJson(const ReferenceShell& shell);
 
 // An attribute request: `object` (the object the module answered with),
-// `lookups`, `calls`, `messages`.
-json attributesJson(const ReferenceShell& shell, const CDDObject& answered);
+// `lookups`, `calls`, `messages`. `style`: how the object's values show.
+json attributesJson(const ReferenceShell& shell, const CDDObject& answered, ValueStyle style = ValueStyle::Plain);
 // A validity request for `item` (of any kind): `item`, `kind`, `valid`,
 // `lookups`, `calls`, `messages`.
 json validityJson(const ReferenceShell& shell, const CDDObject& item, bool valid);
 // A method run for `item` (of any kind): `item`, `kind`, `result`, `calls`,
 // `values` (each variable the run changed, by name, with its value),
-// `messages`.
-json runJson(const ReferenceShell& shell, const CDDObject& item, int result);
+// `messages`. `style`: how the values show.
+json runJson(const ReferenceShell& shell, const CDDObject& item, int result, ValueStyle style = ValueStyle::Plain);
 
 }  // namespace refshell
