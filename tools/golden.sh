@@ -18,3 +18,4 @@ unset DTM_GOLDEN_UPDATE
 "$dir/module_tests" --gtest_filter='GoldenTest.*:DdshellGolden.*'
 du -cb tests/golden/*.jsonl tests/golden/ddshell/*.json | tail -1
 git diff --stat -- tests/golden
+git status --short --untracked-files=all -- tests/golden | grep "^??" || true

@@ -128,7 +128,7 @@ void MethodRuntime::sendWriteCommand(const CStrPP& command) {
 
 void MethodRuntime::send(const std::string& command, bool write) {
     const TransactionSets* sets = m_shell.transactionSetsOf(command);
-    m_lastFailed = !sets || m_shell.commandFails(command);
+    m_lastFailed = m_shell.sendFails(command) || !sets;
     if (m_lastFailed) return;
     if (write) {
         if (sets->request)

@@ -184,10 +184,17 @@ void ReferenceShell::reset() {
     m_values = m_defaults;
     m_deviceValues = m_defaults;
     m_failing.clear();
+    m_sends.clear();
     m_calls.clear();
     m_runtimeCalls.clear();
     m_messages.clear();
     m_changed.clear();
+}
+
+bool ReferenceShell::sendFails(const std::string& name) {
+    const int sent = ++m_sends[name];
+    const auto failing = m_failing.find(name);
+    return failing != m_failing.end() && sent >= failing->second;
 }
 
 std::vector<std::string> ReferenceShell::lookups() const {

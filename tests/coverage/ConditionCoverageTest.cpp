@@ -63,6 +63,8 @@ TEST_F(ConditionCoverage, TheValueSetsAreThoseTheItemDataGives) {
     for (std::size_t i = 0; i < std::min(kept.size(), built.sets.size()); ++i) {
         EXPECT_EQ(kept[i].values, built.sets[i].values) << golden::describe(kept[i]) << " is now "
                                                         << golden::describe(built.sets[i]);
+        EXPECT_EQ(kept[i].shellValues, built.sets[i].shellValues) << golden::describe(kept[i]);
+        EXPECT_EQ(kept[i].deviceValues, built.sets[i].deviceValues) << golden::describe(kept[i]);
         EXPECT_EQ(kept[i].name, built.sets[i].name);
     }
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/Catalog.h"
+#include "coverage/DeviceSets.h"
 #include "coverage/Outcomes.h"
 
 namespace coverage {
@@ -217,6 +218,7 @@ BuiltSets buildValueSets(const ItemData& data, golden::GoldenRequests& requests)
         for (const auto& [variable, value] : assignment) set.values[nameOf(variable)] = numberJson(value);
         built.sets.push_back(std::move(set));
     }
+    const std::vector<golden::ValueSet> derived = built.sets;  // the base set and the derived ones
     const int next = static_cast<int>(built.sets.size());
     built.sets.push_back({.number = next, .name = "no values", .noValues = true});
     built.sets.push_back({.number = next + 1, .name = "every command failing", .failCommands = true, .runsOnly = true});
@@ -225,6 +227,7 @@ BuiltSets buildValueSets(const ItemData& data, golden::GoldenRequests& requests)
                           .failCommands = true,
                           .continueOnFailure = true,
                           .runsOnly = true});
+    for (golden::ValueSet& set : deviceSets(derived, next + 3, requests)) built.sets.push_back(std::move(set));
     return built;
 }
 

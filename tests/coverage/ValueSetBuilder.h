@@ -17,7 +17,9 @@
 // holds one value per variable; every other variable keeps its default).
 // Before them the base set (the defaults), after them the set without any
 // value (the shell answers every lookup with null), and for method runs
-// alone every command failing, with and without continuing on a failure.
+// alone every command failing, with and without continuing on a failure,
+// and the two sets under which the device holds other values than the shell
+// (DeviceSets.h).
 // Values a variable cannot hold (refused as ddshell refuses them) are left
 // out.
 #include <string>

@@ -81,6 +81,14 @@ void collectDifferences(const Json& expected, const Json& actual, const std::str
     }
 }
 
+// A line's key with the fields of its changes that are not empty.
+Json withFields(Json line, const Changes& changes) {
+    if (!changes.changed.empty()) line["changed"] = changes.changed;
+    if (!changes.removed.empty()) line["removed"] = changes.removed;
+    if (!changes.spliced.empty()) line["spliced"] = changes.spliced;
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> readLines(const fs::path& file) {
@@ -107,6 +115,8 @@ std::vector<ValueSet> readValueSets(const fs::path& file) {
         set.number = j.at("set").get<int>();
         set.name = j.at("name").get<std::string>();
         set.values = j.at("values");
+        set.shellValues = j.value("shellValues", Json::object());
+        set.deviceValues = j.value("deviceValues", Json::object());
         set.noValues = j.value("noValues", false);
         set.failCommands = j.value("failCommands", false);
         set.continueOnFailure = j.value("continueOnFailure", false);
@@ -120,6 +130,8 @@ void writeValueSets(const fs::path& file, const std::vector<ValueSet>& sets) {
     std::vector<std::string> lines;
     for (const ValueSet& set : sets) {
         Json j{{"set", set.number}, {"name", set.name}, {"values", set.values}};
+        if (!set.shellValues.empty()) j["shellValues"] = set.shellValues;
+        if (!set.deviceValues.empty()) j["deviceValues"] = set.deviceValues;
         if (set.noValues) j["noValues"] = true;
         if (set.failCommands) j["failCommands"] = true;
         if (set.continueOnFailure) j["continueOnFailure"] = true;
@@ -132,14 +144,23 @@ void writeValueSets(const fs::path& file, const std::vector<ValueSet>& sets) {
 std::string describe(const ValueSet& set) {
     std::string text = "set " + std::to_string(set.number) + " (" + set.name;
     std::string values;
-    for (const auto& [name, value] : set.values.items()) {
-        if (values.size() > 160) {
-            values += ", ...";
-            break;
+    for (const auto& [where, given] : {std::pair<const char*, const Json*>{"", &set.values},
+                                      {"shell ", &set.shellValues},
+                                      {"device ", &set.deviceValues}})
+        for (const auto& [name, value] : given->items()) {
+            if (values.size() > 160) {
+                values += ", ...";
+                break;
+            }
+            values += (values.empty() ? "" : ", ") + (where + name) + "=" + value.dump();
         }
-        values += (values.empty() ? "" : ", ") + name + "=" + value.dump();
-    }
     return text + (values.empty() ? "" : ": " + values) + ")";
+}
+
+std::string describe(const FailingRun& run) {
+    return "set " + std::to_string(run.set) + ", " + run.send.command +
+           (run.send.nth == 1 ? "" : " from its send " + std::to_string(run.send.nth)) + " failing" +
+           (run.continueOnFailure ? ", continued" : "");
 }
 
 Changes changesFrom(const Json& base, const Json& answer) {
@@ -186,11 +207,11 @@ void AnswerWriter::add(const std::string& file, int32_t id, const std::string& i
     if (found == base.end()) throw std::logic_error("an answer of set " + std::to_string(set) + " before the base set's");
     const Changes changes = changesFrom(found->second, answer);
     if (changes.empty()) return;
-    Json line{{"id", id}, {"item", item}, {"set", set}};
-    if (!changes.changed.empty()) line["changed"] = changes.changed;
-    if (!changes.removed.empty()) line["removed"] = changes.removed;
-    if (!changes.spliced.empty()) line["spliced"] = changes.spliced;
-    m_lines[file][{id, set}] = std::move(line);
+    m_lines[file][{id, set}] = withFields(Json{{"id", id}, {"item", item}, {"set", set}}, changes);
+}
+
+void AnswerWriter::addFailingRun(const FailingRun& run, const std::string& item, const Json& plain, const Json& answer) {
+    m_failing[failingRunOrder(run)] = withFields(failingRunKey(run, item), changesFrom(plain, answer));
 }
 
 std::vector<fs::path> AnswerWriter::write(const fs::path& folder) const {
@@ -201,11 +222,38 @@ std::vector<fs::path> AnswerWriter::write(const fs::path& folder) const {
         written.push_back(folder / (file + ".jsonl"));
         writeLines(written.back(), texts);
     }
+    if (!m_failing.empty()) {
+        std::vector<std::string> texts;
+        for (const auto& [key, line] : m_failing) texts.push_back(line.dump());
+        written.push_back(folder / (std::string(kFailingRuns) + ".jsonl"));
+        writeLines(written.back(), texts);
+    }
     return written;
+}
+
+Json failingRunKey(const FailingRun& run, const std::string& item) {
+    Json key{{"id", run.method}, {"item", item}, {"set", run.set}, {"fail", run.send.command}};
+    if (run.send.nth != 1) key["from"] = run.send.nth;
+    if (run.continueOnFailure) key["continue"] = true;
+    return key;
+}
+
+FailingRunOrder failingRunOrder(const FailingRun& run) {
+    return {run.method, run.set, run.send.command, run.send.nth, run.continueOnFailure};
 }
 
 AnswerChecker::AnswerChecker(const fs::path& folder, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
+        if (file == kFailingRuns) {
+            for (const std::string& text : readLines(folder / (file + ".jsonl"))) {
+                const Json line = Json::parse(text);
+                const FailingRun run{line.at("id").get<int32_t>(), line.at("set").get<int>(),
+                                     {line.at("fail").get<std::string>(), line.value("from", 1)},
+                                     line.value("continue", false)};
+                m_failing[failingRunOrder(run)] = {line, false};
+            }
+            continue;
+        }
         Expected& expected = m_files[file];
         for (const std::string& text : readLines(folder / (file + ".jsonl"))) {
             Json line = Json::parse(text);
@@ -242,10 +290,40 @@ void AnswerChecker::check(const std::string& file, int32_t id, const std::string
         wanted = withChanges(base->second, changes->second);
     }
     const Json& compared = changes != expected.changes.end() ? wanted : base->second;
-    if (compared == answer) return;
+    failIfDiffers(where, compared, answer);
+}
+
+void AnswerChecker::failIfDiffers(const std::string& where, const Json& expected, const Json& answer) {
+    if (expected == answer) return;
     std::string text = where + ":";
-    for (const std::string& difference : differences(compared, answer, 4)) text += "\n    " + difference;
+    for (const std::string& difference : differences(expected, answer, 4)) text += "\n    " + difference;
     fail(text);
+}
+
+Json AnswerChecker::expected(const std::string& file, int32_t id, int set) const {
+    const auto known = m_files.find(file);
+    if (known == m_files.end()) throw std::runtime_error("no golden file " + file + ".jsonl");
+    const auto base = known->second.base.find(id);
+    if (base == known->second.base.end())
+        throw std::runtime_error(file + ": no golden line for item " + std::to_string(id));
+    const auto changes = known->second.changes.find({id, set});
+    return changes == known->second.changes.end() ? base->second : withChanges(base->second, changes->second);
+}
+
+void AnswerChecker::checkFailingRun(const FailingRun& run, const std::string& item, const Json& plain,
+                                    const Json& answer) {
+    const std::string where = std::string(kFailingRuns) + ": item " + item + " (" + std::to_string(run.method) +
+                              "), " + describe(run);
+    const auto line = m_failing.find(failingRunOrder(run));
+    if (line == m_failing.end()) return fail(where + ": no golden line (a send the golden runs do not make there)");
+    line->second.second = true;
+    Json wanted;
+    try {
+        wanted = withChanges(plain, line->second.first);
+    } catch (const std::exception& e) {
+        return fail(where + ": " + e.what());
+    }
+    failIfDiffers(where, wanted, answer);
 }
 
 void AnswerChecker::finish() {
@@ -254,6 +332,8 @@ void AnswerChecker::finish() {
             if (!seen)
                 fail(file + ": item " + std::to_string(key.first) + ", set " + std::to_string(key.second) +
                      ": a golden line that no answer came for");
+    for (const auto& [key, line] : m_failing)
+        if (!line.second) fail(std::string(kFailingRuns) + ": " + line.first.dump() + ": a golden line that no run came for");
 }
 
 std::string AnswerChecker::report() const {

@@ -90,6 +90,8 @@ void GoldenRequests::apply(const ValueSet& set) {
         m_shell.setValue(name, value);
         m_shell.setDeviceValue(name, value);
     }
+    for (const auto& [name, number] : set.shellValues.items()) m_shell.setValue(name, typed(name, number));
+    for (const auto& [name, number] : set.deviceValues.items()) m_shell.setDeviceValue(name, typed(name, number));
     if (set.failCommands)
         for (const auto& object : m_shell.objects())
             if (object->getcDefinition()->getKind() == eDDCommand)
@@ -160,11 +162,65 @@ void GoldenRequests::validity(const ValueSet& set, const AnswerSink& sink) {
 void GoldenRequests::runs(const ValueSet& set, const AnswerSink& sink) {
     for (const auto& object : m_shell.objects()) {
         if (object->getcDefinition()->getKind() != eDDMethod) continue;
-        apply(set);  // a run changes values
-        std::unique_ptr<CDDObject> copy(object->clone());
-        const int result = m_calculation.executeMethod(kContext, copy.get(), 0, set.continueOnFailure);
-        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *copy, result, kStyle)) : Json());
+        const int result = run(set, *object);
+        if (!set.failCommands) noteSends(object->getcDefinition()->getID(), set);
+        sink("runs", *object, m_views ? shown(refshell::runJson(m_shell, *object, result, kStyle)) : Json());
     }
+}
+
+int GoldenRequests::run(const ValueSet& set, const CDDObject& method) {
+    apply(set);  // a run changes values
+    std::unique_ptr<CDDObject> copy(method.clone());
+    return m_calculation.executeMethod(kContext, copy.get(), 0, set.continueOnFailure);
+}
+
+void GoldenRequests::noteSends(int32_t method, const ValueSet& set) {
+    std::map<std::string, int> count;
+    for (const refshell::Call& call : m_shell.runtimeCalls()) {
+        if (call.operation != "sendReadCommand" && call.operation != "sendWriteCommand") continue;
+        const std::string& command = call.arguments.at(0);
+        m_sends[method].emplace(Send{command, ++count[command]}, set.number);
+    }
+}
+
+void GoldenRequests::failingRuns(const std::vector<ValueSet>& sets, const FailingRunSink& sink) {
+    for (const auto& object : m_shell.objects()) {
+        const int32_t id = object->getcDefinition()->getID();
+        const auto sends = m_sends.find(id);
+        if (sends == m_sends.end()) continue;
+        for (const auto& [send, number] : sends->second) {
+            const auto set = std::find_if(sets.begin(), sets.end(), [&](const ValueSet& s) { return s.number == number; });
+            if (set == sets.end()) throw std::logic_error("no value set " + std::to_string(number));
+            for (const bool continueOnFailure : {false, true}) {
+                apply(*set);
+                m_shell.failCommand(send.command, send.nth);
+                std::unique_ptr<CDDObject> copy(object->clone());
+                const int result = m_calculation.executeMethod(kContext, copy.get(), 0, continueOnFailure);
+                sink({id, number, send, continueOnFailure}, *object,
+                     m_views ? shown(refshell::runJson(m_shell, *copy, result, kStyle)) : Json());
+            }
+        }
+    }
+}
+
+std::string checkedSend(const Json& answer, const FailingRun& run) {
+    const Json& calls = answer.at("calls");
+    int seen = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const Json& call = calls[i];
+        if (call.size() != 2 || call[1] != run.send.command ||
+            (call[0] != "sendReadCommand" && call[0] != "sendWriteCommand") || ++seen < run.send.nth)
+            continue;
+        const Json asked = Json::array({"lastCommandFailed"});
+        const Json reported = Json::array({"reportCommandFailure", "0"});
+        if (i + 1 >= calls.size() || calls[i + 1] != asked) return "the failed send is not followed by lastCommandFailed";
+        const bool reports = i + 2 < calls.size() && calls[i + 2] == reported;
+        if (reports == run.continueOnFailure)
+            return run.continueOnFailure ? "the failure is reported though the run continues on a failure"
+                                         : "lastCommandFailed is not followed by reportCommandFailure(0)";
+        return "";
+    }
+    return "the run makes no send " + std::to_string(run.send.nth) + " of " + run.send.command;
 }
 
 std::vector<Json> catalogLines(const refshell::ReferenceShell& shell) {
@@ -200,7 +256,7 @@ std::vector<std::string> answerFiles(const std::string& folder) {
         const std::filesystem::path& path = entry.path();
         if (path.extension() != ".jsonl") continue;
         const std::string name = path.stem().string();
-        if (name != "catalog" && name != "value-sets") files.push_back(name);
+        if (name != "catalog" && name != "value-sets" && name != kFailingRuns) files.push_back(name);
     }
     std::sort(files.begin(), files.end());
     return files;

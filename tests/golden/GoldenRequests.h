@@ -22,14 +22,18 @@ using Json = nlohmann::json;
 
 // The values the shell holds for a round of requests: the defaults (the
 // base set, empty `values`) with `values` (variable name to number) set in
-// the shell and in the simulated device. A set with `noValues` answers
-// every lookup with no value at all and leaves the method runtime nothing
-// to read; `failCommands` makes every command fail in method runs, which
-// alone it is made for (`runsOnly`).
+// the shell and in the simulated device, then `shellValues` in the shell
+// alone and `deviceValues` in the device alone (a method reads those with a
+// read command). A set with `noValues` answers every lookup with no value at
+// all and leaves the method runtime nothing to read; `failCommands` makes
+// every command fail in method runs. A set `runsOnly` is made for method runs
+// alone.
 struct ValueSet {
     int number = 0;
     std::string name;
     Json values = Json::object();
+    Json shellValues = Json::object();
+    Json deviceValues = Json::object();
     bool noValues = false;
     bool failCommands = false;
     bool continueOnFailure = false;
@@ -51,6 +55,33 @@ public:
 // One answer: the family file it belongs to ("attributes-variable",
 // "validity", "runs", ...), the item, the answer's view.
 using AnswerSink = std::function<void(const std::string& file, const CDDObject& item, Json answer)>;
+
+// One send of a method run: the command, and which of the run's sends of it
+// (1 for the first; the sends of abort methods the run starts count too).
+struct Send {
+    std::string command;
+    int nth = 1;
+    friend auto operator<=>(const Send&, const Send&) = default;
+};
+
+// A method run with one command failing: under the first value set in which
+// the method's run makes the send, the command fails from that send on
+// (so also when an abort method sends it again), with or without
+// continuing on a failure.
+struct FailingRun {
+    int32_t method = 0;
+    int set = 0;
+    Send send;
+    bool continueOnFailure = false;
+};
+using FailingRunSink = std::function<void(const FailingRun& run, const CDDObject& method, Json answer)>;
+// The golden file of those runs (GoldenFiles.h).
+inline constexpr const char* kFailingRuns = "runs-failing";
+
+// Whether the run's answer shows the failing send checked: the send made,
+// then lastCommandFailed asked, then the failure reported (0) unless the run
+// continues on a failure. Empty when it does, else what it shows instead.
+std::string checkedSend(const Json& answer, const FailingRun& run);
 
 // Requests on a calculation object whose catalogue is built on `shell` and
 // whose defaults the shell has loaded, each with kContext. The answers show
@@ -79,7 +110,19 @@ public:
     // Each of the three kinds of request alone.
     void attributes(const ValueSet& set, const AnswerSink& sink);
     void validity(const ValueSet& set, const AnswerSink& sink);
+    // Method runs: notes each method's sends under every set that fails no
+    // command, and the first set that makes each.
     void runs(const ValueSet& set, const AnswerSink& sink);
+    // One method's run under the set, as `runs` makes it; its result. The
+    // shell keeps its calls and values until the next request.
+    int run(const ValueSet& set, const CDDObject& method);
+    // After the runs of every set, every method's run with each send it made
+    // failing alone (FailingRun), without and with continuing on a failure,
+    // in catalogue order, each send in order of command and place.
+    void failingRuns(const std::vector<ValueSet>& sets, const FailingRunSink& sink);
+    // The sends each method's runs made (by id), each with the first set that
+    // made it.
+    const std::map<int32_t, std::map<Send, int>>& sends() const { return m_sends; }
 
     GoldenShell& shell() { return m_shell; }
     // Without views the sink gets each request's item with a null answer:
@@ -94,7 +137,10 @@ private:
     bool mayDiffer(const std::string& request, int32_t id, const ValueSet& set);
     void noteLookups(const std::string& request, int32_t id, const ValueSet& set);
 
+    void noteSends(int32_t method, const ValueSet& set);
+
     std::map<std::string, std::map<int32_t, std::vector<std::string>>> m_baseLookups;
+    std::map<int32_t, std::map<Send, int>> m_sends;
     bool m_views = true;
     CAttributeCalculationBase& m_calculation;
     GoldenShell& m_shell;
@@ -116,8 +162,8 @@ namespace golden {
 // catalogue build, the defaults loaded; nothing recorded.
 void start(CAttributeCalculationBase& calculation, GoldenShell& shell);
 
-// The answer files of the golden folder: every .jsonl but the catalogue's
-// and the value sets', by name without the extension.
+// The answer files of the golden folder: every .jsonl but the catalogue's,
+// the value sets' and the failing runs', by name without the extension.
 std::vector<std::string> answerFiles(const std::string& folder);
 
 }  // namespace golden

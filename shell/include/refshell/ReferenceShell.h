@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,9 +99,12 @@ public:
     // the device, no failing commands, nothing recorded.
     void reset();
 
-    // Commands that fail when a method sends them.
-    void failCommand(const std::string& name) { m_failing.insert(name); }
-    bool commandFails(const std::string& name) const { return m_failing.count(name) != 0; }
+    // Commands that fail when a method sends them: every send, or every send
+    // from the `from`th on (counted from 1 since the last reset).
+    void failCommand(const std::string& name, int from = 1) { m_failing[name] = from; }
+    // A method runtime sends the command: counts the send, and answers
+    // whether it fails.
+    bool sendFails(const std::string& name);
 
     // Recording: every call the module makes on the shell's interfaces, the
     // method runtimes' operations among them, in order.
@@ -131,7 +133,8 @@ private:
     std::map<std::string, CDDCommonVariant> m_values;
     std::map<std::string, CDDCommonVariant> m_deviceValues;
     std::map<std::string, CDDCommonVariant> m_defaults;
-    std::set<std::string> m_failing;
+    std::map<std::string, int> m_failing;
+    std::map<std::string, int> m_sends;
     std::vector<Call> m_calls;
     std::vector<Call> m_runtimeCalls;
     std::vector<std::string> m_messages;
