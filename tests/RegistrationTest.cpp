@@ -100,6 +100,20 @@ protected:
                 {"unregistration", treeAfter({reg}), unreg}};
     }
 
+    // The registry's state when a change starts from its files, and after
+    // the change, which succeeds.
+    struct States {
+        std::string before;
+        std::string after;
+    };
+    States statesOf(const Change& c) {
+        testdisk::putTree(registry().parent_path(), c.start);
+        States states{testfiles::TemporaryRegistry::state(), {}};
+        EXPECT_EQ(c.exported(), 0);
+        states.after = testfiles::TemporaryRegistry::state();
+        return states;
+    }
+
     refshell::ModuleLibrary m_module{DTM_MODULE_PATH};
 
 private:
@@ -184,10 +198,8 @@ TEST_F(WholeRegistration, EachChangeCutShortLeavesTheStateBeforeOrAfter) {
     testdisk::SimulatedDisk disk(folder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        testdisk::putTree(folder, c.start);
-        const std::string before = testfiles::TemporaryRegistry::state();
-        ASSERT_EQ(c.exported(), 0);
-        const std::string after = testfiles::TemporaryRegistry::state();
+        const auto [before, after] = statesOf(c);
+        ASSERT_NE(before, after);
         for (const testdisk::End end : {testdisk::End::kill, testdisk::End::powerCut}) {
             SCOPED_TRACE(end == testdisk::End::kill ? "killed" : "power cut");
             const std::size_t points = testdisk::sweep(
@@ -237,10 +249,7 @@ TEST_F(WholeRegistration, EachFailedChangeIsReportedAsTheFileHoldsIt) {
     testdisk::SimulatedDisk disk(folder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        testdisk::putTree(folder, c.start);
-        const std::string before = testfiles::TemporaryRegistry::state();
-        ASSERT_EQ(c.exported(), 0);
-        const std::string after = testfiles::TemporaryRegistry::state();
+        const auto [before, after] = statesOf(c);
         ASSERT_NE(before, after);
         const auto left = [&] {
             const std::string state = testfiles::TemporaryRegistry::state();

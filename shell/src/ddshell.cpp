@@ -411,6 +411,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();
     Options o;
+    // Named for --help; the line is parsed without it (see below).
     app.add_flag("--json", o.asJson, "print JSON, on a failure too");
     CLI::Option* moduleOption =
         app.add_option("--module", o.modulePath, "the module library (default: the one built or installed with ddshell)");
@@ -461,9 +462,9 @@ int main(int argc, char** argv) {
             message = (first.empty() ? std::string("no command given") : "unknown command '" + first + "'") +
                       "; the commands are " + kCommands;
         }
-        return fail(2, message, jsonAsked || o.asJson);
+        return fail(2, message, jsonAsked);
     }
-    o.asJson = o.asJson || jsonAsked;
+    o.asJson = jsonAsked;
 
     try {
         if (registry->parsed()) {

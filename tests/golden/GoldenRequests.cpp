@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "refshell/CodeNames.h"
@@ -61,13 +62,20 @@ CDDCommonVariant GoldenRequests::typed(const std::string& variable, const Json& 
     if (!type) throw std::invalid_argument(variable + " has no type");
     // What ddshell takes for the variable, in the type ddshell holds it in ...
     CDDCommonVariant value = refshell::typedValue(number.dump(), *type);
-    // ... held as the shell holds the variable's default.
+    // ... held as the shell holds the variable's default, where it fits
+    // (never with another sign, never wrapped).
     const std::optional<CDDCommonVariant>& initial = type->getDefaultValue();
     if (!initial || !number.is_number_integer()) return value;
     const auto whole = number.get<int64_t>();
+    const auto fits = [whole](auto of) {
+        using T = decltype(of);
+        return whole >= std::numeric_limits<T>::min() && whole <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    };
     switch (initial->getType()) {
-        case CDDCommonVariant::Type::Int: return CDDCommonVariant(static_cast<int>(whole));
-        case CDDCommonVariant::Type::Unsigned: return CDDCommonVariant(static_cast<unsigned>(whole));
+        case CDDCommonVariant::Type::Int:
+            return fits(int{}) ? CDDCommonVariant(static_cast<int>(whole)) : value;
+        case CDDCommonVariant::Type::Unsigned:
+            return fits(unsigned{}) ? CDDCommonVariant(static_cast<unsigned>(whole)) : value;
         case CDDCommonVariant::Type::Float: return CDDCommonVariant(static_cast<float>(whole));
         case CDDCommonVariant::Type::Double: return CDDCommonVariant(static_cast<double>(whole));
         default: return value;

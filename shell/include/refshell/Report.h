@@ -1,5 +1,6 @@
 #pragma once
-// JSON views of what the shell holds, for ddshell.
+// JSON views of what the shell holds: ddshell's output, which the golden
+// tests keep too.
 #include <string>
 #include <string_view>
 
