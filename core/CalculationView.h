@@ -87,7 +87,7 @@ struct MethodBody {
 bool holds(const Condition& condition, const CalculationView& calc, int32_t context, CTempObjectList& list);
 
 // Every item's attribute callback and every method's body, by item id: a
-// table of fixed size that the subsystems fill from their constant rows
+// table of fixed size that the item folders fill from their constant rows
 // without allocating. An item given twice keeps its first entry; the second
 // is noted as a conflict (the first few ids, and how many).
 class ItemRegistry {

@@ -1,6 +1,6 @@
 #pragma once
 // The item families: each puts the callbacks of its members (and a method's
-// body) into the registry. A subsystem's table of rows goes to its family's
+// body) into the registry. An item folder's table of rows goes to its family's
 // add function; the registry notes an item given twice.
 #include <span>
 

@@ -1,4 +1,4 @@
-// Subsystem 16 to 19 into the registry.
+// The linearisation table's items into the registry.
 #include "linearisation/LinearisationItems.h"
 
 #include "linearisation/LinearisationTables.h"

@@ -1,4 +1,4 @@
-// Subsystem 13 into the registry.
+// The parameter menus into the registry.
 #include "menus/MenuItems.h"
 
 #include "menus/MenuTables.h"

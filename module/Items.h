@@ -1,6 +1,6 @@
 #pragma once
 // Every item of the description: the attribute callback of each item and the
-// body of each method, put into a table from the subsystems' constant rows.
+// body of each method, put into a table from the item folders' constant rows.
 #include "core/CalculationView.h"
 
 namespace dtm {

@@ -1,4 +1,4 @@
-// Subsystem 12 into the registry.
+// The edit-limit variables and the unit and refresh relations into the registry.
 #include "relations/RelationItems.h"
 
 #include "relations/RelationTables.h"

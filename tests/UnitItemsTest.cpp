@@ -98,7 +98,7 @@ struct Access {
     Names after = {};  // the lookups that follow the handling's
 };
 
-// Every variable of the subsystem but LevelType (below), with the lookups its
+// Every variable of the device-data and unit items but LevelType (below), with the lookups its
 // request makes after those of its write access.
 const Access kAccess[] = {
     {"DeviceManufacturerId", Rule::ReadOnly},
@@ -591,7 +591,7 @@ TEST_F(UnitItemsTest, AdjustDensityRangeFollowsTheDensityUnitCode) {
 
 // --- Commands -------------------------------------------------------------------
 
-// The device parameter of every variable of the subsystem: its block slot and
+// The device parameter of every device-data and unit variable: its block slot and
 // index, and whether a read and a write command transfer it. Variables that
 // stay in the module have no command at all.
 struct Parameter {

@@ -6,7 +6,9 @@ Runs every command of ddshell with --json on a representative set of items
 finite, each kind of failure) and checks each output with a JSON Schema
 validator against the definition of its command in shell/ddshell.schema.json,
 and against the whole schema (exactly one definition fits). Every field the
-schema names must be named in the README's ddshell section.
+schema names must be named in the README's ddshell section, and its lists of
+the fields of each kind of item object and of each variable type must say,
+as the schema does, which are always there and which may be absent.
 
 With the simulated disk's preload library (tests/disk/DiskPreload.cpp) as
 DISK, it also runs a registration whose change the disk does not confirm.
@@ -90,22 +92,71 @@ def schema_fields(node, found):
     return found
 
 
-def check_readme(checker, schema, readme):
-    with open(readme, encoding="utf-8") as f:
-        text = f.read()
-    section = re.search(r"^## ddshell$(.*?)^## ", text, re.S | re.M)
-    # A field is named as `field`, or as "field": in an example (`{...}` or a
-    # fenced block).
-    body = section.group(1) if section else ""
+def readme_fields(body):
+    """The field names the README's ddshell section gives: as `field`, or as
+    "field": in an example (`{...}` or a fenced block)."""
     fences = re.findall(r"^```.*?^```", body, re.S | re.M)
     body = re.sub(r"^```.*?^```", "", body, flags=re.S | re.M)
     named = set(re.findall(r'"([A-Za-z0-9_]+)":', "".join(fences)))
     for span in re.findall(r"`([^`]+)`", body):
         for whole, quoted in re.findall(r'^([A-Za-z0-9_]+)$|"([A-Za-z0-9_]+)":', span):
             named.add(whole or quoted)
-    missing = sorted(schema_fields(schema, set()) - named)
+    return named
+
+
+def readme_bullets(body):
+    """The README's bullets "- NAME: fields; may lack fields", by NAME: the
+    fields named before "may lack" and after it, leaving out what stands in
+    parentheses (the fields inside a field)."""
+    bullets = {}
+    for name, text in re.findall(r"^ *- ([A-Za-z]+): (.*?)(?=^ *- |^\s*$)", body, re.S | re.M):
+        text = re.sub(r"\([^()]*\)", "", text)
+        always, _, absent = text.partition("may lack")
+        bullets.setdefault(name, []).append(
+            (set(re.findall(r"`([A-Za-z0-9_]+)`", always)), set(re.findall(r"`([A-Za-z0-9_]+)`", absent))))
+    return bullets
+
+
+def variants(schema, name, key):
+    """The definitions a definition's if/then list gives by the value of `key`,
+    each with its fields (the definition's own left out) and those it
+    requires."""
+    definitions = schema["$defs"]
+    common = set(definitions[name]["properties"])
+    found = {}
+    for case in definitions[name]["allOf"]:
+        variant = definitions[case["then"]["$ref"].split("/")[-1]]
+        fields = set(variant["properties"]) - common
+        found[case["if"]["properties"][key]["const"]] = (set(variant.get("required", [])) - common, fields)
+    return found
+
+
+def check_readme(checker, schema, readme):
+    """Every field the schema defines is named in the README's ddshell
+    section, and each kind of item object and each variable type has its
+    bullet there, naming the fields the schema requires before "may lack"
+    and the others after it."""
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    section = re.search(r"^## ddshell$(.*?)^## ", text, re.S | re.M)
+    body = section.group(1) if section else ""
+    problems = []
+    missing = sorted(schema_fields(schema, set()) - readme_fields(body))
     if missing:
-        checker.fail(["(README)"], "fields the README's ddshell section does not name: " + ", ".join(missing))
+        problems.append("fields the README's ddshell section does not name: " + ", ".join(missing))
+    bullets = readme_bullets(body)
+    for what, cases in (("object", variants(schema, "object", "kind")), ("type", variants(schema, "type", "name"))):
+        for name, (required, fields) in cases.items():
+            said = bullets.get(name, [])
+            if len(said) != 1:
+                problems.append("the README has %d bullets '- %s:' (the %s's fields), not one" % (len(said), name, what))
+                continue
+            always, absent = said[0]
+            if always != required or absent != fields - required:
+                problems.append("the README's %s '%s' has %s, may lack %s; the schema requires %s, and may lack %s" % (
+                    what, name, sorted(always), sorted(absent), sorted(required), sorted(fields - required)))
+    if problems:
+        checker.fail(["(README)"], "; ".join(problems))
     else:
         checker.passed += 1
 

@@ -3,7 +3,8 @@
 #   tools/build.sh run     install what is missing, configure, build, run `ddshell catalog`
 #   tools/build.sh test    the same, then every test
 # Add --sanitize to build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (in build-asan/, without the benchmarks).
+# (in build-asan/, without the benchmarks). The build and the tests run on
+# every core; DTM_JOBS=N runs N jobs at a time instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +23,7 @@ done
 
 tools/install-deps.sh
 
-jobs=$(nproc)
+jobs=${DTM_JOBS:-$(nproc)}
 if ((sanitize)); then
   dir=build-asan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDTM_SANITIZE=ON -DDTM_BUILD_BENCHMARKS=OFF

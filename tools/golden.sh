@@ -4,11 +4,12 @@
 # catalogue, every item's answers under every set, and ddshell's golden
 # answers. Review the diff (git diff tests/golden) before committing it.
 #   tools/golden.sh [BUILD_DIR]     (default build/, configured by tools/build.sh)
+# The build runs on every core; DTM_JOBS=N runs N jobs at a time instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 [[ -d $dir ]] || { echo "tools/golden.sh: no build folder $dir (run tools/build.sh run first)" >&2; exit 2; }
-cmake --build "$dir" --target module_tests condition_coverage
+cmake --build "$dir" -j "${DTM_JOBS:-$(nproc)}" --target module_tests condition_coverage
 export DTM_GOLDEN_UPDATE=1
 "$dir/condition_coverage" --gtest_filter='ConditionCoverage.TheValueSetsAreThoseTheItemDataGives'
 "$dir/module_tests" --gtest_filter='GoldenTest.*:DdshellGolden.*'

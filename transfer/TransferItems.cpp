@@ -1,4 +1,4 @@
-// Subsystem 14 into the registry.
+// The download and upload lists, lock methods and service items into the registry.
 #include "transfer/TransferItems.h"
 
 #include "transfer/TransferTables.h"

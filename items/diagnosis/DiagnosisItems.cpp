@@ -1,4 +1,4 @@
-// Subsystem 6 into the registry.
+// The diagnosis, sensor-limit and limit-alarm items into the registry.
 #include "items/diagnosis/DiagnosisItems.h"
 
 #include "items/ItemFamilies.h"

@@ -1,4 +1,4 @@
-// Subsystem 10 into the registry: the display, peak-hold, measurand,
+// Into the registry: the display, peak-hold, measurand,
 // easy-setup and lock-status items (ids 681 to 780). Their commands come from
 // the command table.
 #include "items/display/DisplayItems.h"

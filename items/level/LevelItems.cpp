@@ -1,4 +1,4 @@
-// Subsystem 8 into the registry.
+// The level, operating-mode and alarm-handling items into the registry.
 #include "items/level/LevelItems.h"
 
 #include "items/level/LevelTables.h"

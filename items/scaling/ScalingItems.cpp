@@ -1,4 +1,4 @@
-// Subsystem 7 into the registry.
+// The scaling, calibration, pressure-unit and flow items into the registry.
 #include "items/scaling/ScalingItems.h"
 
 #include "items/scaling/ScalingTables.h"

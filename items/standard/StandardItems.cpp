@@ -1,4 +1,4 @@
-// Subsystem 11 into the registry.
+// The block standard parameters and bus items into the registry.
 #include "items/standard/StandardItems.h"
 
 #include "items/standard/StandardTables.h"

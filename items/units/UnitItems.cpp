@@ -1,4 +1,4 @@
-// Subsystem 9 into the registry.
+// The device-data and unit items into the registry.
 #include "items/units/UnitItems.h"
 
 #include "items/units/UnitTables.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A check of the unit subsystem's tables, made when the module is compiled.
+// A check of the unit items' tables, made when the module is compiled.
 #include <span>
 #include <string_view>
 

@@ -9,7 +9,9 @@
 class ZVX_OM_API CStrPP {
 public:
     CStrPP() = default;
-    CStrPP(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit like the original
+    // Implicit, so that a text constant goes wherever the object model takes
+    // a CStrPP: object->putLabel("|en|Level").
+    CStrPP(const char* text) : m_text(text ? text : "") {}  // NOLINT(google-explicit-constructor)
     explicit CStrPP(std::string text) : m_text(std::move(text)) {}
     CStrPP(const CStrPP&) = default;
     CStrPP(CStrPP&&) noexcept = default;
@@ -20,7 +22,9 @@ public:
 
     int Length() const { return static_cast<int>(m_text.size()); }
     const char* ptr() const { return m_text.c_str(); }
-    operator const char*() const { return m_text.c_str(); }  // NOLINT: implicit like the original
+    // Implicit, so that a CStrPP goes wherever a C string is taken: the C
+    // string functions, and this class's own operations (strCompare, FindLast).
+    operator const char*() const { return m_text.c_str(); }  // NOLINT(google-explicit-constructor)
     const std::string& str() const { return m_text; }
 
     // Appends a text; returns this string.
