@@ -288,6 +288,7 @@ TEST_F(RegistryFailure, AChangeBackToTheFilesStateFailingBeforeItsCommitPointFai
         });
     EXPECT_EQ(points, changes);
     EXPECT_GE(failed, 5u);
+    RecordProperty(std::string(c.what) + ", failing at each change", std::to_string(points));
   }
 }
 
