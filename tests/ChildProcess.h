@@ -23,6 +23,17 @@ struct Run {
     std::string err;
 };
 
+// The exit status of the child `pid`, once it has ended; -1 when it did not
+// exit by itself.
+inline int exitStatusOf(pid_t pid) {
+    int status = 0;
+    pid_t waited;
+    do {
+        waited = waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return waited == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // The program argv[0] (a path) with the arguments that follow, in `folder`
 // (or this process's current folder), with the environment settings added;
 // `inChild`, if given, runs in the child just before the program starts.
@@ -86,12 +97,52 @@ inline Run run(std::vector<std::string> argv, const std::vector<std::pair<std::s
     }
     for (const pollfd& f : fds)
         if (f.fd >= 0) close(f.fd);
+    run.status = exitStatusOf(pid);
+    return run;
+}
+
+// What a function run in a child process answers: its exit status and text.
+struct Answer {
     int status = 0;
-    pid_t waited;
-    do {
-        waited = waitpid(pid, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    if (waited == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    std::string text;
+};
+
+// Runs `work` in a forked child of this process (which may change the
+// child's user, environment or mounts freely): the child's exit status, the
+// status `work` answered (-1 when the child did not exit by itself), and in
+// `out` the text it answered.
+inline Run runForked(const std::function<Answer()>& work) {
+    Run run;
+    int answer[2];
+    if (pipe(answer) != 0) return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(answer[0]);
+        const Answer a = work();
+        std::size_t written = 0;
+        while (written < a.text.size()) {
+            const ssize_t n = write(answer[1], a.text.data() + written, a.text.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) _exit(125);
+            written += static_cast<std::size_t>(n);
+        }
+        _exit(a.status);
+    }
+    close(answer[1]);
+    if (pid < 0) {
+        close(answer[0]);
+        return run;
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = read(answer[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) {
+            run.out.append(buffer, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(answer[0]);
+    run.status = exitStatusOf(pid);
     return run;
 }
 

@@ -123,31 +123,41 @@ void expectFindsItsLibrariesThroughOrigin(const fs::path& file, const fs::path& 
     }
 }
 
-TEST(Install, PutsTheModuleItsLibrariesDdshellAndThePublicHeadersInPlace) {
-    const Installation installed;
-    ASSERT_INSTALLED(installed);
-
-    std::set<std::string> expected{(fs::path(DTM_INSTALL_BINDIR) / DDSHELL_FILE).string()};
-    for (const std::string& library : kLibraries)
-        expected.insert((fs::path(DTM_INSTALL_LIBDIR) / library).string());
-    // Every header of the object model and of the shell's interfaces, as it is.
+// Every header of the object model and of the shell's interfaces, by the
+// name it is installed under, with its source.
+std::map<std::string, fs::path> publicHeaders(const fs::path& includedir) {
     std::map<std::string, fs::path> headers;
     for (const char* folder : {"platform/objectmodel/include", "platform/shellapi/include"}) {
         const fs::path root = fs::path(DTM_SOURCE_DIR) / folder;
         for (const auto& entry : fs::recursive_directory_iterator(root))
             if (entry.is_regular_file())
-                headers[(fs::path(DTM_INSTALL_INCLUDEDIR) / entry.path().lexically_relative(root)).string()] =
-                    entry.path();
+                headers[(includedir / entry.path().lexically_relative(root)).string()] = entry.path();
     }
+    return headers;
+}
+
+// The module, its libraries, ddshell and the public headers, as they are,
+// and nothing else under `prefix`.
+void expectTheInstalledFiles(const fs::path& prefix, const fs::path& bindir, const fs::path& libdir,
+                             const fs::path& includedir) {
+    std::set<std::string> expected{(bindir / DDSHELL_FILE).string()};
+    for (const std::string& library : kLibraries) expected.insert((libdir / library).string());
+    const std::map<std::string, fs::path> headers = publicHeaders(includedir);
     for (const auto& [installedName, source] : headers) expected.insert(installedName);
 
     std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(installed.prefix))
-        if (!entry.is_directory()) found.insert(entry.path().lexically_relative(installed.prefix).string());
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        if (!entry.is_directory()) found.insert(entry.path().lexically_relative(prefix).string());
     EXPECT_EQ(found, expected) << "no static library, no test, no header of the shell library or the registry";
 
     for (const auto& [installedName, source] : headers)
-        EXPECT_EQ(contents(installed.prefix / installedName), contents(source)) << installedName;
+        EXPECT_EQ(contents(prefix / installedName), contents(source)) << installedName;
+}
+
+TEST(Install, PutsTheModuleItsLibrariesDdshellAndThePublicHeadersInPlace) {
+    const Installation installed;
+    ASSERT_INSTALLED(installed);
+    expectTheInstalledFiles(installed.prefix, DTM_INSTALL_BINDIR, DTM_INSTALL_LIBDIR, DTM_INSTALL_INCLUDEDIR);
 }
 
 TEST(Install, EveryRunpathIsRelativeToItsFileInTheBuildAndInstalled) {
@@ -258,6 +268,169 @@ TEST(Install, InstalledDdshellRegistersTheInstalledModuleWhichLoadsFromItsDllPat
     const fs::path host = installed.dir.path / fs::path(DTM_INSTALL_HOST).filename();
     fs::copy_file(DTM_INSTALL_HOST, host);
     expectHostAnswersFromTheInstalledFilesAlone(host, fs::path(dllPaths.front()).parent_path(), installed.dir.path);
+}
+
+// ---------------------------------------------------------------- the distribution's prefix
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> all = split(text, '\n');
+    if (!all.empty() && all.back().empty()) all.pop_back();
+    return all;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The project configured again with the prefix /usr, as a distribution
+// builds it, in a folder of the test's own, and installed into a staging
+// folder (DESTDIR). The prefix decides where the files go and the RUNPATH of
+// the installed ddshell, which is therefore linked there. Everything else
+// (what that ddshell is linked from, and the libraries) does not depend on
+// the prefix: it is taken from this build, once the commands that make it are
+// shown to be the same in both builds, so that the test builds nothing else.
+struct DistributionInstallation {
+    testfiles::TempDir dir;
+    fs::path build = dir.path / "build";
+    fs::path staging = dir.path / "staging";
+    // Where GNUInstallDirs puts the files for /usr: relative to the prefix.
+    fs::path bindir;
+    fs::path libdir;
+    fs::path includedir;
+    std::string failure;  // what went wrong; empty when installed
+
+    DistributionInstallation() {
+        if (dir.path.empty()) {
+            failure = "no folder";
+            return;
+        }
+        failure = configure();
+        if (failure.empty()) failure = madeAlike();
+        if (failure.empty()) failure = linkDdshell();
+        if (failure.empty()) {
+            const Run install = testchild::run({DTM_CMAKE_COMMAND, "--install", build.string()}, {{"DESTDIR", staging}});
+            if (install.status != 0) failure = "install: " + install.out + install.err;
+        }
+    }
+    fs::path prefix() const { return staging / "usr"; }
+
+private:
+    const fs::path here = DTM_BUILD_DIR;
+    const fs::path ddshell = fs::path(DDSHELL_INSTALLED_FILE).lexically_relative(here);  // in either build
+
+    std::string configure() {
+        const Run configured = testchild::run(
+            {DTM_CMAKE_COMMAND, "-S", DTM_SOURCE_DIR, "-B", build.string(), "-G", "Ninja",
+             "-DCMAKE_MAKE_PROGRAM=" DTM_NINJA, "-DCMAKE_INSTALL_PREFIX=/usr",
+             "-DCMAKE_CXX_COMPILER=" DTM_CXX_COMPILER, "-DCMAKE_BUILD_TYPE=" DTM_BUILD_TYPE,
+             "-DCMAKE_CXX_FLAGS=" DTM_CXX_FLAGS, "-DDTM_SANITIZE=" DTM_SANITIZE_SETTING, "-DDTM_BUILD_TESTS=OFF",
+             "-DDTM_BUILD_BENCHMARKS=OFF", "-DDTM_BUILD_FUZZ=OFF"},
+            {});
+        if (configured.status != 0) return "configure: " + configured.out + configured.err;
+        bindir = cached("CMAKE_INSTALL_BINDIR");
+        libdir = cached("CMAKE_INSTALL_LIBDIR");
+        includedir = cached("CMAKE_INSTALL_INCLUDEDIR");
+        return {};
+    }
+
+    // The libraries, and everything ddshell is made of but its link, are
+    // made by the same commands in both builds.
+    std::string madeAlike() const {
+        std::vector<fs::path> made{ddshell};
+        for (const std::string& library : kLibraries) made.emplace_back(library);
+        for (const fs::path& file : made) {
+            std::vector<std::string> ours = lines(ninja(here, {"-t", "commands", file.string()}));
+            for (std::string& command : ours) command = replaceAll(command, here.string(), build.string());
+            std::vector<std::string> theirs = lines(ninja(build, {"-t", "commands", file.string()}));
+            if (file == ddshell && !ours.empty() && !theirs.empty()) {
+                ours.pop_back();
+                theirs.pop_back();
+            }
+            if (ours != theirs) {
+                const auto differ = std::mismatch(ours.begin(), ours.end(), theirs.begin(), theirs.end());
+                return file.string() + " is made otherwise for the prefix /usr: " +
+                       (differ.first != ours.end() ? *differ.first : "-") + " | " +
+                       (differ.second != theirs.end() ? *differ.second : "-");
+            }
+        }
+        return {};
+    }
+
+    // Takes what ddshell is linked from and the libraries from this build
+    // (the libraries copied, as they are installed), then links ddshell.
+    std::string linkDdshell() const {
+        std::vector<fs::path> inputs(kLibraries.begin(), kLibraries.end());
+        std::istringstream query(ninja(build, {"-t", "query", ddshell.string()}));
+        bool reading = false;
+        for (std::string line; std::getline(query, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (line.rfind("input:", 0) == 0 || line.rfind("outputs:", 0) == 0) {
+                reading = line.rfind("input:", 0) == 0;
+            } else if (reading && line.rfind("||", 0) != 0) {  // not the order-only ones
+                inputs.emplace_back(line.rfind("| ", 0) == 0 ? line.substr(2) : line);
+            }
+        }
+        std::error_code ec;
+        for (const fs::path& input : inputs) {
+            if (input.is_absolute()) continue;  // not made by the build
+            fs::create_directories((build / input).parent_path(), ec);
+            fs::remove(build / input, ec);
+            if (input.extension() == ".so")
+                fs::copy_file(here / input, build / input, ec);
+            else
+                fs::create_symlink(here / input, build / input, ec);
+            if (ec) return "cannot take " + input.string() + " from the build: " + ec.message();
+        }
+        fs::create_directories((build / ddshell).parent_path(), ec);
+        const std::vector<std::string> link = lines(ninja(build, {"-t", "commands", "-s", ddshell.string()}));
+        if (link.size() != 1) return "no single command links " + ddshell.string();
+        const Run linked = testchild::run({"/bin/sh", "-c", link.front()}, {}, build);
+        if (linked.status != 0) return "link: " + link.front() + "\n" + linked.out + linked.err;
+        return {};
+    }
+
+    static std::string ninja(const fs::path& folder, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {DTM_NINJA, "-C", folder.string()});
+        const Run run = testchild::run(arguments, {});
+        return run.status == 0 ? run.out : "";
+    }
+
+    std::string cached(const std::string& name) const {
+        std::istringstream cache(contents(build / "CMakeCache.txt"));
+        for (std::string line; std::getline(cache, line);) {
+            if (line.rfind(name + ":", 0) == 0) return line.substr(line.find('=') + 1);
+        }
+        return {};
+    }
+};
+
+// With the prefix /usr, the libraries go in the architecture's folder (on
+// Debian and its derivatives), and the installed ddshell's RUNPATH leads
+// there from its own folder: run from the staging folder, it takes the shell
+// library and the module from there.
+TEST(Install, WithTheDistributionsPrefixDdshellFindsItsLibrariesInTheirFolder) {
+    if (std::string(DTM_GENERATOR) != "Ninja") GTEST_SKIP() << "takes what it can from a build made with Ninja";
+    const DistributionInstallation installed;
+    ASSERT_EQ(installed.failure, "");
+    const std::string architecture = DTM_LIBRARY_ARCHITECTURE;
+    if (!architecture.empty() && fs::exists("/etc/debian_version")) {
+        EXPECT_EQ(installed.libdir, fs::path("lib") / architecture);
+    }
+    expectTheInstalledFiles(installed.prefix(), installed.bindir, installed.libdir, installed.includedir);
+
+    const fs::path lib = installed.prefix() / installed.libdir;
+    const fs::path ddshell = installed.prefix() / installed.bindir / DDSHELL_FILE;
+    const fs::path usr = "/usr";
+    EXPECT_EQ(dynamicOf(ddshell).runpath,
+              std::vector<std::string>{"$ORIGIN/" + (usr / installed.libdir).lexically_relative(usr / installed.bindir).string()});
+    expectFindsItsLibrariesThroughOrigin(ddshell, lib);
+    for (const std::string& library : kLibraries) expectFindsItsLibrariesThroughOrigin(lib / library, lib);
+
+    const testchild::Run run = runPlain({ddshell.string(), "--json", "info"}, {}, installed.dir.path);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out).at("getModulePath"), (lib / kModule).string());
 }
 
 }  // namespace

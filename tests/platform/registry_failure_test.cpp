@@ -6,7 +6,6 @@
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +15,9 @@
 #include <functional>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "../ChildProcess.h"
 #include "../disk/FileTree.h"
 #include "../disk/SimulatedDisk.h"
 #include "../disk/Sweep.h"
@@ -138,6 +139,23 @@ TEST_F(RegistryFailure, AFailedReadSaysCannotRead) {
   }
 }
 
+// The number of changes that `change` makes to the disk from the files
+// `start`, where it succeeds; the last of them, past the commit point (the
+// journal's deletion), is the sync of that into the registry's folder. 0 when
+// it does not succeed so.
+std::size_t changesMadeBy(testdisk::SimulatedDisk& disk, const testdisk::FileTree& start,
+                          const std::function<LONG()>& change) {
+  testdisk::putTree(disk.root(), start);
+  disk.install();
+  const LONG rc = change();
+  disk.uninstall();
+  EXPECT_EQ(rc, ERROR_SUCCESS);
+  const std::vector<std::string>& trace = disk.trace();
+  const std::string syncFolder = "sync-folder " + fs::path(registryFilePath()).parent_path().string();
+  EXPECT_EQ(trace.empty() ? "" : trace.back(), syncFolder);
+  return rc == ERROR_SUCCESS && !trace.empty() && trace.back() == syncFolder ? trace.size() : 0;
+}
+
 // A change whose commit fails past its commit point (the journal deleted, the
 // sync of that into its folder failing) is made: each call of its own and a
 // scope's commit give ERROR_CHANGE_NOT_CONFIRMED, do what they do (a key
@@ -173,13 +191,9 @@ TEST_F(RegistryFailure, AChangePastItsCommitPointIsMadeButNotConfirmed) {
   testdisk::SimulatedDisk disk(root_);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    testdisk::putTree(root_, registered);
-    disk.install();
-    ASSERT_EQ(c.change(), ERROR_SUCCESS);
-    disk.uninstall();
+    const std::size_t last = changesMadeBy(disk, registered, c.change);
+    ASSERT_NE(last, 0u);
     const std::string after = registryState();
-    const std::size_t last = disk.trace().size();
-    ASSERT_EQ(disk.trace().back(), "sync-folder " + file_.parent_path().string());
     if (opened != nullptr) RegCloseKey(opened);
 
     testdisk::putTree(root_, registered);
@@ -200,6 +214,84 @@ TEST_F(RegistryFailure, AChangePastItsCommitPointIsMadeButNotConfirmed) {
   }
 }
 
+// A transaction whose net effect is what the file already holds (a value set
+// and set back, a key created and deleted) still changes the file: a commit
+// failing at any change before its commit point then leaves a file that holds
+// every change of the transaction, and fails all the same; only past the
+// commit point is the change made but not confirmed.
+TEST_F(RegistryFailure, AChangeBackToTheFilesStateFailingBeforeItsCommitPointFails) {
+  ASSERT_EQ(registration(), ERROR_SUCCESS);
+  const testdisk::FileTree registered = testdisk::takeTree(root_);
+  const std::string before = registryState();
+  const auto inScope = [](const std::function<LONG()>& calls) {
+    RegistryTransaction scope;
+    const LONG rc = calls();
+    return rc == ERROR_SUCCESS ? scope.commit() : rc;
+  };
+  const struct {
+    const char* what;
+    std::function<LONG()> change;
+  } cases[] = {
+      {"a value set and set back",
+       [&] {
+         return inScope([] {
+           HKEY key = nullptr;
+           LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kModuleKey, 0, KEY_WRITE, &key);
+           if (rc != ERROR_SUCCESS) return rc;
+           rc = setText(key, "DLLPATH", "/elsewhere/ZVX11_154D_2801.so");
+           if (rc == ERROR_SUCCESS) rc = setText(key, "DLLPATH", "/opt/dtm/ZVX11_154D_2801.so");
+           RegCloseKey(key);
+           return rc;
+         });
+       }},
+      {"a key created and deleted",
+       [&] {
+         return inScope([] {
+           HKEY key = nullptr;
+           LONG rc = RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                     KEY_WRITE, nullptr, &key, nullptr);
+           if (rc != ERROR_SUCCESS) return rc;
+           RegCloseKey(key);
+           return RegDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New");
+         });
+       }},
+  };
+  const std::string folder = file_.parent_path().string();
+  testdisk::SimulatedDisk disk(root_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t changes = changesMadeBy(disk, registered, c.change);
+    ASSERT_NE(changes, 0u);
+    ASSERT_EQ(registryState(), before);
+
+    std::size_t failed = 0;
+    const std::size_t points = testdisk::failEachChange(
+        disk, {End::fail, 0, Change::any, EIO},
+        [&] {
+          testdisk::putTree(root_, registered);
+          clearRegistryLastFailure();
+        },
+        [&] { return static_cast<long>(c.change()); },
+        [&](const testdisk::FailedRun& run) {
+          const std::string said = registryLastFailure();
+          EXPECT_EQ(registryState(), before);
+          if (run.change.empty()) {
+            EXPECT_EQ(run.result, ERROR_SUCCESS);
+          } else if (run.point == changes) {
+            EXPECT_EQ(run.result, ERROR_CHANGE_NOT_CONFIRMED);
+          } else {
+            ++failed;
+            EXPECT_EQ(run.result, ERROR_REGISTRY_IO_FAILED);
+            EXPECT_TRUE(said.starts_with("cannot ") && said.ends_with(folder + "/registry: Input/output error"))
+                << said;
+          }
+        });
+    EXPECT_EQ(points, changes);
+    EXPECT_GE(failed, 5u);
+    RecordProperty(std::string(c.what) + ", failing at each change", std::to_string(points));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -210,36 +302,21 @@ namespace {
 // make mount namespaces (it is not root).
 std::string onReadOnlyFileSystem(const fs::path& folder, const std::function<void()>& fill,
                                  const std::function<std::string()>& work, bool& skipped) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeEnds[0]);
-    auto answer = [&](const std::string& text, int status) {
-      const ssize_t written = write(pipeEnds[1], text.data(), text.size());
-      _exit(written == static_cast<ssize_t>(text.size()) ? status : 3);
-    };
-    if (unshare(CLONE_NEWNS) != 0) answer("", 2);
+  const testchild::Run run = testchild::runForked([&]() -> testchild::Answer {
+    if (unshare(CLONE_NEWNS) != 0) return {2, ""};
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("registry", folder.c_str(), "tmpfs", 0, "mode=0700") != 0) {
-      answer("cannot mount: " + std::string(strerror(errno)), 1);
+      return {1, "cannot mount: " + std::string(strerror(errno))};
     }
     fill();
     if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-      answer("cannot remount: " + std::string(strerror(errno)), 1);
+      return {1, "cannot remount: " + std::string(strerror(errno))};
     }
-    answer(work(), 0);
-  }
-  close(pipeEnds[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  skipped = WIFEXITED(status) && WEXITSTATUS(status) == 2;
-  if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !skipped)) return "failed: " + text;
-  return text;
+    return {0, work()};
+  });
+  skipped = run.status == 2;
+  if (run.status != 0 && !skipped) return "failed: " + run.out;
+  return run.out;
 }
 
 // What a registration and a read-out say of a registry on a read-only file
