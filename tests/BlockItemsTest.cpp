@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedShellFixture.h"
 #include "ShellFixture.h"
 #include "core/ItemIndex.h"
 #include "module/AttributeCalculation.h"
@@ -670,25 +671,7 @@ TEST_F(BlockItemsTest, EveryVariableOfTheRangeAnswersWithItsCatalogueTypeAndClas
 
 // Each format run and each bound uses the value of its own lookup, even when
 // the shell answers differently within one request.
-class BlockItemsChangingValuesTest : public ::testing::Test {
-protected:
-    using ScriptedShell = dtmtest::ScriptedShell;
-
-    void SetUp() override {
-        calc.init(&shell);
-        calc.buildCatalog();
-        shell.clearCalls();
-    }
-    std::unique_ptr<CDDVariable> request(const char* name) {
-        shell.clearCalls();
-        std::unique_ptr<CDDVariable> v(dynamic_cast<CDDVariable*>(shell.object(name)->clone()));
-        EXPECT_EQ(calc.calculateAttributes01(0, v.get()), v.get());
-        return v;
-    }
-
-    ScriptedShell shell;
-    CAttributeCalculation calc;
-};
+using BlockItemsChangingValuesTest = dtmtest::ScriptedShellTest<&CAttributeCalculationBase::calculateAttributes01>;
 
 TEST_F(BlockItemsChangingValuesTest, EachRunAndEachBoundUsesItsOwnLookup) {
     // Output value: 3 for the edit run, 5 for the display run (2, 3, 4 fail first).

@@ -30,6 +30,9 @@ inline Run ddshell(const std::vector<std::string>& arguments,
     return testchild::run(argv, environment, folder, inChild);
 }
 
+// ddshell with `arguments` alone, in this process's environment and folder.
+inline Run ddshell(const std::vector<std::string>& arguments) { return ddshell(arguments, {}); }
+
 // The length of the valid UTF-8 sequence at text[i], 0 if none starts there.
 inline std::size_t utf8At(const std::string& text, std::size_t i) {
     const auto at = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };

@@ -5,43 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "DdshellRun.h"
 
 namespace {
 
-struct Output {
-    int status;
-    std::string text;
-};
-
-// Runs ddshell with the arguments; `errors` selects its error output instead
-// of its output. Arguments are quoted by the caller.
-Output ddshell(const std::string& arguments, bool errors = false) {
-    const std::string command =
-        std::string(DDSHELL_PATH) + " " + arguments + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    Output out{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.text.append(buffer, n);
-    const int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using ddshelltest::ddshell;
 
 // The tag typed, copied by the post-edit method into phys_tag_desc, and
 // printed.
 std::string copiedTag(const std::string& typed) {
-    const Output run = ddshell("run post_edit_PaPbTagDesc --value 'PaPbTagDesc=" + typed + "' --json");
-    EXPECT_EQ(run.status, 0) << typed;
+    const ddshelltest::Run run = ddshell({"run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=" + typed, "--json"});
+    EXPECT_EQ(run.status, 0) << typed << ": " << run.err;
     if (run.status != 0) return {};
-    const auto j = nlohmann::json::parse(run.text);
+    const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["calls"][2], nlohmann::json::parse(R"(["assignVariable", "phys_tag_desc", "PaPbTagDesc"])"));
     return ddshelltest::changedValue(j, "phys_tag_desc");
 }
@@ -52,11 +32,11 @@ TEST(DdshellText, TypedTextReachesTheModuleAsWindows1252) {
     EXPECT_EQ(copiedTag("TANK 7 LEVEL"), "TANK 7 LEVEL");
 
     // A device value: the table read brings the device's tank description.
-    const Output run = ddshell(
-        "run ReadTableFromDevice_00 --value OperatingMode=1 --value ConfigurationType=0 --value LevelType=1"
-        " --device-value 'LevelTankDescription=Beh\xC3\xA4lter \xE2\x80\x9E" "A\xE2\x80\x9C' --json");
-    ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(ddshelltest::changedValue(nlohmann::json::parse(run.text), "LevelTankDescription"),
+    const ddshelltest::Run run = ddshell({"run", "ReadTableFromDevice_00", "--value", "OperatingMode=1", "--value",
+                             "ConfigurationType=0", "--value", "LevelType=1", "--device-value",
+                             "LevelTankDescription=Beh\xC3\xA4lter \xE2\x80\x9E" "A\xE2\x80\x9C", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ddshelltest::changedValue(nlohmann::json::parse(run.out), "LevelTankDescription"),
               "Beh\xC3\xA4lter \xE2\x80\x9E" "A\xE2\x80\x9C");  // Behälter „A“
 }
 
@@ -107,17 +87,17 @@ TEST(DdshellText, TextWindows1252CannotHoldIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.shown);
-        const Output run = ddshell("run post_edit_PaPbTagDesc " + std::string(c.option) + " 'PaPbTagDesc=" +
-                                       c.value + "' --json",
-                                   true);
+        const std::vector<std::string> arguments = {"run", "post_edit_PaPbTagDesc", c.option,
+                                                    std::string("PaPbTagDesc=") + c.value};
+        std::vector<std::string> asJson = arguments;
+        asJson.push_back("--json");
+        const ddshelltest::Run run = ddshell(asJson);
         EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.text.find(std::string("ddshell: ") + c.option + " 'PaPbTagDesc=" + c.shown + "': "),
+        EXPECT_NE(run.err.find(std::string("ddshell: ") + c.option + " 'PaPbTagDesc=" + c.shown + "': "),
                   std::string::npos)
-            << run.text;
-        EXPECT_NE(run.text.find(c.why), std::string::npos) << run.text;
-        EXPECT_EQ(ddshell("run post_edit_PaPbTagDesc " + std::string(c.option) + " 'PaPbTagDesc=" + c.value + "'")
-                      .text,
-                  "");
+            << run.err;
+        EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+        EXPECT_EQ(ddshell(arguments).out, "");
     }
 }
 

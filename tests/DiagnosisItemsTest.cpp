@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedShellFixture.h"
 #include "ShellFixture.h"
 #include "core/Catalog.h"
 #include "module/AttributeCalculation.h"
@@ -600,25 +601,8 @@ TEST_F(DiagnosisItemsTest, EveryPressureAndTemperatureVariableCarriesTheOneTable
 
 // --- Lookups that answer differently within one request -------------------------
 
-class DiagnosisItemsChangingValuesTest : public ::testing::Test {
-protected:
-    using ScriptedShell = dtmtest::ScriptedShell;
-
-    void SetUp() override {
-        calc.init(&shell);
-        calc.buildCatalog();
-        shell.clearCalls();
-    }
-    std::unique_ptr<CDDVariable> request(const char* name) {
-        shell.clearCalls();
-        std::unique_ptr<CDDVariable> v(dynamic_cast<CDDVariable*>(shell.object(name)->clone()));
-        EXPECT_EQ(calc.calculateAttributes12(0, v.get()), v.get());
-        return v;
-    }
-
-    ScriptedShell shell;
-    CAttributeCalculation calc;
-};
+using DiagnosisItemsChangingValuesTest =
+    dtmtest::ScriptedShellTest<&CAttributeCalculationBase::calculateAttributes12>;
 
 TEST_F(DiagnosisItemsChangingValuesTest, EachFormatTestAndEachBoundReadsItsOwnValue) {
     // Edit chain (3, 0, ...): 9 fails the first test, 0 passes the second;

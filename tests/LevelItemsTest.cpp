@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedShellFixture.h"
 #include "ShellFixture.h"
 #include "core/Catalog.h"
 #include "core/ItemIndex.h"
@@ -196,21 +197,13 @@ TEST_F(LevelItemsTest, MainlineFormatsFollowTheDisplayFormatInEachItemsOrder) {
 
 // Each bound follows the values read for it, also when the shell answers
 // differently within one request.
-class LevelItemsChangingValuesTest : public ::testing::Test {
+class LevelItemsChangingValuesTest
+    : public dtmtest::ScriptedShellTest<&CAttributeCalculationBase::calculateAttributes02> {
 protected:
-    using ScriptedShell = dtmtest::ScriptedShell;
-    void SetUp() override {
-        calc.init(&shell);
-        calc.buildCatalog();
-        shell.clearCalls();
-    }
     std::string boundsOf(const char* name) {
-        std::unique_ptr<CDDVariable> v(dynamic_cast<CDDVariable*>(shell.object(name)->clone()));
-        EXPECT_EQ(calc.calculateAttributes02(0, v.get()), v.get());
-        return bounds(*v);
+        const auto v = request(name);
+        return v ? bounds(*v) : "no variable";
     }
-    ScriptedShell shell;
-    CAttributeCalculation calc;
 };
 
 TEST_F(LevelItemsChangingValuesTest, EachBoundReadsItsOwnSelectorAndUnit) {
@@ -219,7 +212,6 @@ TEST_F(LevelItemsChangingValuesTest, EachBoundReadsItsOwnSelectorAndUnit) {
     EXPECT_EQ(boundsOf("LinearisationTableXBuffer"), describe(-kGallons) + " / int 1");
     EXPECT_EQ(shell.lookups(), (Names{kLSL, kLU, kLSL}));
 
-    shell.clearCalls();
     shell.script[kLST] = {1, 0};
     shell.script[kTU] = {1094, 1049};
     EXPECT_EQ(boundsOf("LinearisationTableYBuffer"), describe(-kPounds) + " / " + describe(2.19969e12));

@@ -10,10 +10,13 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ScriptedShellFixture.h"
 #include "ShellFixture.h"
 #include "core/Catalog.h"
 #include "module/AttributeCalculation.h"
@@ -79,9 +82,9 @@ Names offlineTwins(const Names& online) {
 class MenuItemsTest : public ShellTest {
 protected:
     // Sets the values (over the defaults, unless `fromDefaults` is false) and
-    // asks for the menu's attributes.
+    // asks for the menu's attributes, which must come with `access`.
     static std::unique_ptr<CDDMenu> request(const std::string& menu, const std::vector<NamedValue>& values = {},
-                                            bool fromDefaults = true) {
+                                            bool fromDefaults = true, enumDDAccessType access = eDDAccessOffline) {
         if (fromDefaults) shell().reset();
         for (const NamedValue& v : values) shell().setValue(v.name, v.value);
         shell().clearCalls();
@@ -93,17 +96,32 @@ protected:
         std::unique_ptr<CDDMenu> typed(static_cast<CDDMenu*>(object.release()));
         EXPECT_EQ(calc().calculateAttributes05(kContext, typed.get()), typed.get());
         EXPECT_TRUE(typed->getAttributesAvailable());
-        EXPECT_EQ(typed->getAccess(), eDDAccessOffline);
+        EXPECT_EQ(typed->getAccess(), access);
         return typed;
     }
 };
 
 // --- Counts --------------------------------------------------------------------
 
-// Over all 147 menus, every entry counted once whatever condition it has: 932
-// entries, 786 variables and 146 submenus, 59 qualified in 17 menus. Every
-// menu has access 1 and a label, sets no actions and no help, and is valid
-// without a lookup.
+// What the entries of some menus add up to.
+struct EntryCounts {
+    std::size_t entries = 0, variables = 0, submenus = 0, methods = 0, qualified = 0, qualifyingMenus = 0;
+    bool operator==(const EntryCounts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const EntryCounts& c) {
+        return out << c.entries << " entries: " << c.variables << " variables, " << c.submenus << " submenus, "
+                   << c.methods << " methods; " << c.qualified << " qualified in " << c.qualifyingMenus << " menus";
+    }
+};
+
+// Every menu of the catalogue, in groups: the entries each group's menus
+// hold over values that together offer every conditional entry at least once,
+// each counted once whatever condition it has (an item a menu lists twice
+// counts twice), by kind; the qualified ones; the access; the actions. The
+// 147 parameter menus hold 932 entries, 786 variables and 146 submenus, 59
+// qualified in 17 menus; only offline twins, the communication menu and the
+// download list qualify entries; only the two transfer lists are online and
+// have actions. Every menu has a label, no help, and is valid without a
+// lookup.
 TEST_F(MenuItemsTest, AllMenusHoldTheirEntries) {
     // Together these values offer every conditional entry at least once.
     const std::vector<std::vector<NamedValue>> states = {
@@ -112,50 +130,91 @@ TEST_F(MenuItemsTest, AllMenusHoldTheirEntries) {
         {{kOM, 1}, {kCT, 1}, {kLAME, 0}},
         {{kOM, 1}, {kCT, 2}, {kLAME, 0}},
     };
-    std::size_t total = 0, variables = 0, submenus = 0, qualified = 0, menus = 0;
-    std::set<std::string> qualifyingMenus;
-    for (int32_t id : menuIds()) {
-        const std::string menuName = name(id);
-        SCOPED_TRACE(menuName);
-        std::map<std::string, bool> seen;  // entry, qualified
-        for (const auto& values : states) {
-            auto menu = request(menuName, values, false);
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(menu->getLabel().has_value());
-            EXPECT_FALSE(menu->getHelp().has_value());
-            EXPECT_EQ(menu->getPreReadActions(), nullptr);
-            EXPECT_EQ(menu->getPostReadActions(), nullptr);
-            EXPECT_EQ(menu->getPreWriteActions(), nullptr);
-            EXPECT_EQ(menu->getPostWriteActions(), nullptr);
-            ASSERT_NE(menu->getMenuItems(), nullptr);
-            for (const CDDMenuItem& e : menu->getMenuItems()->items()) {
-                const bool q = e.getQualification(eDDMenuItemQualified);
-                const auto [it, added] = seen.emplace(e.getItem().getName().str(), q);
-                EXPECT_EQ(it->second, q);
-                if (!added) continue;
-                ++total;
-                const enumDDObjectKind kind = dtm::catalogRow(e.getItem().getID()).kind;
-                EXPECT_TRUE(kind == eDDVariable || kind == eDDMenu);
-                variables += kind == eDDVariable;
-                submenus += kind == eDDMenu;
-                qualified += q;
-                if (q) qualifyingMenus.insert(menuName);
+    struct Group {
+        const char* what;
+        std::vector<int32_t> menus;
+        enumDDAccessType access;
+        EntryCounts counts;
+        std::vector<std::size_t> actions;  // pre-read, post-read, pre-write, post-write; 0 for none
+    };
+    const Group groups[] = {
+        {"parameter menus", menuIds(), eDDAccessOffline, {932, 786, 146, 0, 59, 17}, {0, 0, 0, 0}},
+        {"channel setup", {30}, eDDAccessOffline, {3, 3, 0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"table editor", {1334}, eDDAccessOffline, {74, 72, 0, 2, 0, 0}, {0, 0, 0, 0}},
+        {"download list", {1481}, eDDAccessOnline, {360, 360, 0, 0, 9, 1}, {0, 0, 4, 2}},
+        {"upload list", {1482}, eDDAccessOnline, {401, 401, 0, 0, 0, 0}, {1, 1, 0, 0}},
+    };
+    const auto actions = [](const CDDMenu& m) {
+        std::vector<std::size_t> sizes;
+        for (const CDDDefinitionList* list :
+             {m.getPreReadActions(), m.getPostReadActions(), m.getPreWriteActions(), m.getPostWriteActions()}) {
+            if (list) {
+                EXPECT_FALSE(list->items().empty()) << "an empty action list instead of none";
             }
-            shell().clearCalls();
-            EXPECT_TRUE(calc().calculateMenuValidity(kContext, menu.get()));
-            EXPECT_TRUE(shell().calls().empty());
+            sizes.push_back(list ? list->items().size() : 0);
         }
-        EXPECT_FALSE(seen.empty());
-        ++menus;
+        return sizes;
+    };
+
+    std::vector<int32_t> covered;  // the groups' menus
+    std::set<std::string> qualifyingMenus;
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.what);
+        EntryCounts counts;
+        for (int32_t id : group.menus) {
+            covered.push_back(id);
+            const std::string menuName = name(id);
+            SCOPED_TRACE(menuName);
+            // Each entry as its item and the how-manieth time the menu lists
+            // it, with its qualification.
+            std::map<std::pair<std::string, int>, bool> seen;
+            std::map<std::string, enumDDObjectKind> kinds;
+            for (const auto& values : states) {
+                auto menu = request(menuName, values, false, group.access);
+                ASSERT_NE(menu, nullptr);
+                ASSERT_TRUE(menu->getLabel().has_value());
+                EXPECT_FALSE(menu->getHelp().has_value());
+                EXPECT_EQ(actions(*menu), group.actions);
+                ASSERT_NE(menu->getMenuItems(), nullptr);
+                std::map<std::string, int> listed;
+                for (const CDDMenuItem& e : menu->getMenuItems()->items()) {
+                    const std::string entry = e.getItem().getName().str();
+                    const bool q = e.getQualification(eDDMenuItemQualified);
+                    const auto [it, added] = seen.emplace(std::pair{entry, ++listed[entry]}, q);
+                    EXPECT_EQ(it->second, q) << entry;
+                    kinds[entry] = e.getItem().getKind();
+                }
+                shell().clearCalls();
+                EXPECT_TRUE(calc().calculateMenuValidity(kContext, menu.get()));
+                EXPECT_TRUE(shell().calls().empty());
+            }
+            EXPECT_FALSE(seen.empty());
+            bool qualifies = false;
+            for (const auto& [entry, q] : seen) {
+                ++counts.entries;
+                const enumDDObjectKind kind = kinds[entry.first];
+                counts.variables += kind == eDDVariable;
+                counts.submenus += kind == eDDMenu;
+                counts.methods += kind == eDDMethod;
+                counts.qualified += q;
+                qualifies = qualifies || q;
+            }
+            counts.qualifyingMenus += qualifies;
+            if (qualifies) qualifyingMenus.insert(menuName);
+        }
+        EXPECT_EQ(counts.entries, counts.variables + counts.submenus + counts.methods);
+        EXPECT_EQ(counts, group.counts);
     }
-    EXPECT_EQ(menus, 147u);
-    EXPECT_EQ(total, 932u);
-    EXPECT_EQ(variables, 786u);
-    EXPECT_EQ(submenus, 146u);
-    EXPECT_EQ(qualified, 59u);
-    EXPECT_EQ(qualifyingMenus.size(), 17u);
     for (const std::string& m : qualifyingMenus)
-        EXPECT_TRUE(m.ends_with("_OFFLINEMENU") || m == "__ZVX__CommunicationMenu") << m;
+        EXPECT_TRUE(m.ends_with("_OFFLINEMENU") || m == "__ZVX__CommunicationMenu" || m == "Menu_Write_to_Device")
+            << m;
+
+    // The groups hold every menu the shell received, each once.
+    std::set<int32_t> missed;
+    for (const auto& object : shell().objects())
+        if (object->getcDefinition()->getKind() == eDDMenu) missed.insert(object->getcDefinition()->getID());
+    for (int32_t id : covered) EXPECT_EQ(missed.erase(id), 1u) << id << " is no menu, or in two groups";
+    EXPECT_EQ(missed, std::set<int32_t>{}) << "menus in no group";
 }
 
 // Only the five menus with entry conditions ask the shell for anything.
@@ -294,39 +353,23 @@ TEST_F(MenuItemsTest, BasicSetupOffersTheMeasuredValueOfTheConfiguration) {
 
 // Every comparison is a lookup of its own: a shell whose answers change
 // within one request gets entries that no single set of values gives.
-class ChangingMenuValuesTest : public ::testing::Test {
-protected:
-    using ScriptedShell = dtmtest::ScriptedShell;
-    void SetUp() override {
-        calc.init(&shell);
-        calc.buildCatalog();
-        shell.clearCalls();
-    }
-    std::unique_ptr<CDDMenu> request(const char* menu) {
-        std::unique_ptr<CDDMenu> m(dynamic_cast<CDDMenu*>(shell.object(menu)->clone()));
-        EXPECT_EQ(calc.calculateAttributes02(kContext, m.get()), m.get());
-        return m;
-    }
-    ScriptedShell shell;
-    CAttributeCalculation calc;
-};
+using ChangingMenuValuesTest = dtmtest::ScriptedShellTest<&CAttributeCalculationBase::calculateAttributes02>;
 
 TEST_F(ChangingMenuValuesTest, EachComparisonReadsAnew) {
     shell.script[kOM] = {1, 2};
     shell.script[kCT] = {0};
     shell.script[kLT] = {1};
-    auto settings = request("Settings_MENU");
+    auto settings = request<CDDMenu>("Settings_MENU");
     EXPECT_EQ(entries(*settings), (Names{"PositionAdjustment_MENU", "BasicSetup_MENU", "ExtendedSetup_MENU",
                                          "Linearisation_MENU", "TotalizerSetup_MENU"}));
     EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kOM}));
 
-    shell.clearCalls();
     shell.script[kOM] = {1, 1, 1};
     shell.script[kCT] = {0, 1, 2};
     shell.script[kLT] = {2, 2};
     shell.script[kLAM] = {0};
     shell.script[kLAME] = {0, 0};
-    auto basic = request("BasicSetup_MENU");
+    auto basic = request<CDDMenu>("BasicSetup_MENU");
     const Names all = entries(*basic);
     ASSERT_EQ(all.size(), 58u);
     EXPECT_EQ(all[24], "PaTbTrimmedValueValue");
@@ -341,33 +384,29 @@ TEST_F(ChangingMenuValuesTest, EachComparisonReadsAnew) {
 TEST_F(ChangingMenuValuesTest, AMissingValueLeavesTheEntryOut) {
     shell.absent = {kSW, kLT};
     shell.setValue(kPA, 0);
-    auto operating = request("OperatingMenu_MENU");
+    auto operating = request<CDDMenu>("OperatingMenu_MENU");
     EXPECT_EQ(entries(*operating).size(), 6u);
     EXPECT_EQ(shell.lookups(), (Names{kSW, kPA}));
 
-    shell.clearCalls();
     shell.setValue(kPA, 3);
-    operating = request("OperatingMenu_OFFLINEMENU");
+    operating = request<CDDMenu>("OperatingMenu_OFFLINEMENU");
     ASSERT_EQ(entries(*operating).size(), 7u);
     EXPECT_EQ(entries(*operating).back(), "Service_OFFLINEMENU");
     EXPECT_EQ(shell.lookups(), (Names{kSW, kPA}));
 
-    shell.clearCalls();
     shell.setValue(kOM, 1);
     shell.setValue(kCT, 0);
     shell.setValue(kLAM, 0);
-    auto settings = request("Settings_MENU");
+    auto settings = request<CDDMenu>("Settings_MENU");
     EXPECT_EQ(entries(*settings), (Names{"PositionAdjustment_MENU", "BasicSetup_MENU", "ExtendedSetup_MENU"}));
     EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kOM}));
 
-    shell.clearCalls();
-    auto basic = request("BasicSetup_MENU");
+    auto basic = request<CDDMenu>("BasicSetup_MENU");
     EXPECT_EQ(entries(*basic).size(), 55u);
     EXPECT_EQ(shell.lookups(), (Names{kOM, kCT, kLT, kLT, kOM, kCT, kOM, kCT}));
 
     shell.absent = {kOM};
-    shell.clearCalls();
-    basic = request("BasicSetup_MENU");
+    basic = request<CDDMenu>("BasicSetup_MENU");
     EXPECT_EQ(entries(*basic).size(), 55u);
     EXPECT_EQ(shell.lookups(), (Names{kOM, kOM, kOM}));
 }

@@ -2,16 +2,19 @@
 // registration, its own path, and ddshell on top of it all.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "module/ModuleInformation.h"
 #include "module/ModuleTexts.h"
+#include "DdshellRun.h"
 #include "TemporaryFiles.h"
 #include "platform/registry.h"
 #include "refshell/ReferenceShell.h"
@@ -158,48 +161,44 @@ TEST_F(Registration, RegisterWritesTheKeyAndUnregisterDeletesOnlyIt) {
     EXPECT_EQ(keys.back().path, "SOFTWARE\\Zolvix\\PB\\DTMs\\E15");  // the parents stay
 }
 
-// A registry that cannot be read or written fails both exports, and is left
-// as it was.
+// A registry that cannot be used fails both exports with SELFREG_E_CLASS
+// (0x80040201, the code a shell compares with), names the file and the cause
+// in the registry's last failure, and is left as it was: a file that is no
+// registry, and a registry below a file, where no folder can be made.
 TEST_F(Registration, AnUnusableRegistryIsReported) {
     refshell::ModuleLibrary module{DTM_MODULE_PATH};
-    std::ofstream(m_registry.dir() / "registry") << "garbage\n";  // not a registry
-    EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
-    EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
-    std::ifstream in(m_registry.dir() / "registry");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage\n");
-
-    // Below a file, where no directory can be made.
-    setenv("DTM_REGISTRY_FILE", (m_registry.dir() / "registry" / "registry").c_str(), 1);
-    EXPECT_EQ(module.dllRegisterServer(), platform::SELFREG_E_CLASS);
-    EXPECT_EQ(module.dllUnregisterServer(), platform::SELFREG_E_CLASS);
-    EXPECT_EQ(static_cast<uint32_t>(platform::SELFREG_E_CLASS), 0x80040201u);
+    const fs::path file = m_registry.dir() / "registry";
+    std::ofstream(file) << "garbage\n";
+    const struct {
+        fs::path registry;
+        std::string cause;
+    } cases[] = {
+        {file, "not a registry file, or a damaged one: " + file.string()},
+        {file / "registry", file.string() + " is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registry);
+        setenv("DTM_REGISTRY_FILE", c.registry.c_str(), 1);
+        for (const auto& [name, call] :
+             {std::pair{"register", module.dllRegisterServer}, std::pair{"unregister", module.dllUnregisterServer}}) {
+            SCOPED_TRACE(name);
+            platform::clearRegistryLastFailure();
+            EXPECT_EQ(static_cast<uint32_t>(call()), 0x80040201u);
+            const std::string said = platform::registryLastFailure();
+            EXPECT_NE(said.find(c.cause), std::string::npos) << said;
+            std::ifstream in(file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "garbage\n");
+            EXPECT_EQ(std::distance(fs::directory_iterator(m_registry.dir()), fs::directory_iterator()), 1);
+        }
+    }
 }
 
 // --- ddshell --------------------------------------------------------------------
 
-struct ShellRun {
-    int status;
-    std::string out;
-};
-
-// Runs ddshell with the arguments (and environment settings before it, as in
-// "NAME='value' "); its error output joins the output when asked for.
-ShellRun ddshell(const std::string& arguments, const std::string& environment = {}, bool withErrors = false) {
-    const std::string command =
-        environment + std::string(DDSHELL_PATH) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
-    ShellRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using ddshelltest::ddshell;
 
 TEST(Ddshell, CatalogAsJson) {
-    const ShellRun run = ddshell("catalog --json");
+    const ddshelltest::Run run = ddshell({"catalog", "--json"});
     ASSERT_EQ(run.status, 0);
     const auto j = nlohmann::json::parse(run.out);
     ASSERT_EQ(j["items"].size(), 1546u);
@@ -213,7 +212,7 @@ TEST(Ddshell, CatalogAsJson) {
 }
 
 TEST(Ddshell, ValidityWithValues) {
-    const ShellRun run = ddshell("validity NumberOfSensorChanges --value SWLock=40693 --json");
+    const ddshelltest::Run run = ddshell({"validity", "NumberOfSensorChanges", "--value", "SWLock=40693", "--json"});
     ASSERT_EQ(run.status, 0);
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["valid"], true);
@@ -224,13 +223,13 @@ TEST(Ddshell, ValidityWithValues) {
 
 // Every call the module makes on the shell, method runtime included, in order.
 TEST(Ddshell, CallsOfAnAttributeRequestAndAMethodRun) {
-    ShellRun run = ddshell("attributes LowLevelEasy --value StatusLocking=3 --json");
+    ddshelltest::Run run = ddshell({"attributes", "LowLevelEasy", "--value", "StatusLocking=3", "--json"});
     ASSERT_EQ(run.status, 0);
     auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["calls"], nlohmann::json::parse(R"([["getCatalog"], ["getItemValue", "0", "StatusLocking"],
         ["getCatalog"], ["getItemValue", "0", "OutUnitEasy"], ["getCatalog"], ["getItemValue", "0", "OutUnitEasy"]])"));
 
-    run = ddshell("run updateDisplays_PressureBasicSetupPage2_Visibility_VISIBLE --json");
+    run = ddshell({"run", "updateDisplays_PressureBasicSetupPage2_Visibility_VISIBLE", "--json"});
     ASSERT_EQ(run.status, 0);
     j = nlohmann::json::parse(run.out);
     const auto& calls = j["calls"];
@@ -242,20 +241,21 @@ TEST(Ddshell, CallsOfAnAttributeRequestAndAMethodRun) {
     EXPECT_EQ(calls[4], nlohmann::json::parse(R"(["delete"])"));
 }
 
-// A registration that fails says so and exits non-zero.
+// A registration that fails says so and exits with 1.
 TEST(Ddshell, AFailedRegistrationIsReported) {
     TempDir dir;
     std::ofstream(dir.path / "file") << "";
     const std::string registry = (dir.path / "file" / "registry").string();  // below a file: cannot be made
     for (const char* command : {"register", "unregister"}) {
         SCOPED_TRACE(command);
-        const ShellRun run = ddshell(command, "DTM_REGISTRY_FILE='" + registry + "' ", true);
+        const ddshelltest::Run run = ddshell({command}, {{"DTM_REGISTRY_FILE", registry}});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.out.find("failed: the module returned 0x80040201 (SELFREG_E_CLASS)"), std::string::npos)
-            << run.out;
-        EXPECT_NE(run.out.find(registry), std::string::npos) << run.out;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("failed: the module returned 0x80040201 (SELFREG_E_CLASS)"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(registry), std::string::npos) << run.err;
 
-        const ShellRun json = ddshell(std::string(command) + " --json", "DTM_REGISTRY_FILE='" + registry + "' ");
+        const ddshelltest::Run json = ddshell({command, "--json"}, {{"DTM_REGISTRY_FILE", registry}});
         EXPECT_EQ(json.status, 1);
         const auto j = nlohmann::json::parse(json.out);
         EXPECT_EQ(j["error"]["hresult"], "0x80040201");
@@ -283,7 +283,7 @@ TEST(Ddshell, PathsArePrintedAsTheyAre) {
         fs::create_symlink(expectedModulePath(), dir / "module.so");
         const std::string module = (dir / "module.so").string();
         const std::string registry = (dir / "registry").string();
-        const std::string env = "DTM_REGISTRY_FILE='" + registry + "' ";
+        const std::vector<std::pair<std::string, std::string>> env = {{"DTM_REGISTRY_FILE", registry}};
         const auto inJson = [&c](const std::string& path) {  // the path as JSON shows it
             if (c.utf8) return nlohmann::json(path);
             std::string hex;
@@ -295,37 +295,81 @@ TEST(Ddshell, PathsArePrintedAsTheyAre) {
         };
         const std::string inText = temp.path.string() + "/" + c.inText;  // the directory as text shows it
 
-        ShellRun run = ddshell("--module '" + module + "' register --json", env);
+        ddshelltest::Run run = ddshell({"--module", module, "register", "--json"}, env);
         ASSERT_EQ(run.status, 0);
         auto j = nlohmann::json::parse(run.out);
         EXPECT_EQ(j["file"], inJson(registry));
         EXPECT_EQ(j["keys"].back()["values"][0]["name"], "DLLPATH");
         EXPECT_EQ(j["keys"].back()["values"][0]["data"], inJson(module));
 
-        run = ddshell("--module '" + module + "' info --json", env);
+        run = ddshell({"--module", module, "info", "--json"}, env);
         ASSERT_EQ(run.status, 0);
         j = nlohmann::json::parse(run.out);
         EXPECT_EQ(j["getModulePath"], inJson(module));
         EXPECT_EQ(j["getModuleBasePath"], inJson((dir / "module").string()));
 
         for (const char* command : {"info", "registry"}) {
-            run = ddshell("--module '" + module + "' " + command, env);
+            run = ddshell({"--module", module, command}, env);
             ASSERT_EQ(run.status, 0);
             EXPECT_NE(run.out.find(inText + "/module.so"), std::string::npos) << run.out;
         }
-        run = ddshell("registry", env);
+        run = ddshell({"registry"}, env);
         EXPECT_NE(run.out.find("file: " + inText + "/registry\n"), std::string::npos) << run.out;
     }
 }
 
+// A wrong command line exits with 2 and a module file that does not load with
+// 1, each with one line on stderr that names what was wrong and nothing on
+// stdout; with --json, stdout holds one JSON object, the error with that
+// status and that line's message.
 TEST(Ddshell, BadArgumentsAreAnsweredNotCrashed) {
-    for (const char* arguments : {"attributes NoSuchItem", "validity 0", "validity 99999",
-                                  "validity 1 --value broken", "validity 1 --value NoSuch=1",
-                                  "run 54 --fail NoSuchCommand", "--module /nonexistent/module.so catalog",
-                                  "nosuchcommand", ""}) {
-        SCOPED_TRACE(arguments);
-        const ShellRun run = ddshell(arguments);
-        EXPECT_GT(run.status, 0);
+    TempDir dir;
+    const std::string noLibrary = (dir.path / "not-a-module.so").string();
+    std::ofstream(noLibrary) << "not a library\n";
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> named;  // what the message names, each
+    } cases[] = {
+        {{"nosuchcommand"}, 2, {"'nosuchcommand'"}},
+        {{}, 2, {"command"}},
+        {{"catalog", "--nosuchoption"}, 2, {"--nosuchoption"}},
+        {{"catalog", "surplus"}, 2, {"surplus"}},
+        {{"attributes"}, 2, {"item"}},
+        {{"attributes", "NoSuchItem"}, 2, {"'NoSuchItem'"}},
+        {{"validity", "0"}, 2, {"'0'"}},
+        {{"validity", "99999"}, 2, {"'99999'"}},
+        {{"validity", "1", "--value"}, 2, {"--value"}},
+        {{"validity", "1", "--value", "broken"}, 2, {"--value", "'broken'"}},
+        {{"validity", "1", "--value", "NoSuch=1"}, 2, {"--value", "'NoSuch"}},
+        {{"validity", "1", "--value", "StatusLocking=Unlockd"}, 2, {"StatusLocking", "'Unlockd'"}},
+        {{"run", "54", "--fail", "NoSuchCommand"}, 2, {"--fail", "'NoSuchCommand'"}},
+        {{"run", "54", "--fail", "StatusLocking"}, 2, {"--fail", "StatusLocking", "not a command"}},
+        {{"run", "54", "--start-argument", "first"}, 2, {"--start-argument"}},
+        {{"--module", "/nonexistent/module.so", "catalog"}, 2, {"'/nonexistent/module.so'"}},
+        {{"--module", noLibrary, "catalog"}, 1, {noLibrary}},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.arguments) line += a + " ";
+        SCOPED_TRACE(line);
+        const ddshelltest::Run run = ddshell(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        ASSERT_TRUE(run.err.starts_with("ddshell: ")) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+        for (const std::string& n : c.named) EXPECT_NE(run.err.find(n), std::string::npos) << n << ": " << run.err;
+
+        std::vector<std::string> asJson = c.arguments;
+        asJson.push_back("--json");
+        const ddshelltest::Run json = ddshell(asJson);
+        EXPECT_EQ(json.status, c.status);
+        EXPECT_EQ(json.err, run.err);
+        ASSERT_TRUE(nlohmann::json::accept(json.out)) << json.out;
+        const auto j = nlohmann::json::parse(json.out);
+        ASSERT_TRUE(j.is_object() && j.size() == 1 && j.contains("error")) << json.out;
+        EXPECT_EQ(j["error"]["status"], c.status);
+        EXPECT_EQ("ddshell: " + j["error"]["message"].get<std::string>() + "\n", run.err);
     }
 }
 

@@ -7,10 +7,7 @@
 // catalogue registers.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cfloat>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -20,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DdshellRun.h"
 #include "ShellFixture.h"
 #include "module/AttributeCalculation.h"
 #include "refshell/MethodRuntime.h"
@@ -480,17 +478,11 @@ TEST_F(StandardItemsTest, PostEditMethodCopiesTheTagIntoItsShadow) {
 }
 
 TEST(StandardItemsDdshell, RunningThePostEditMethodCopiesTheTag) {
-    const std::string command = std::string(DDSHELL_PATH) +
-                                " run post_edit_PaPbTagDesc --value 'PaPbTagDesc=TANK 7 LEVEL'"
-                                " --value phys_tag_desc=OLD --start-argument 3 --json 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const auto run = nlohmann::json::parse(out);
+    const ddshelltest::Run ddshell =
+        ddshelltest::ddshell({"run", "post_edit_PaPbTagDesc", "--value", "PaPbTagDesc=TANK 7 LEVEL", "--value",
+                              "phys_tag_desc=OLD", "--start-argument", "3", "--json"});
+    ASSERT_EQ(ddshell.status, 0) << ddshell.err;
+    const auto run = nlohmann::json::parse(ddshell.out);
     EXPECT_EQ(run["result"], 0);
     EXPECT_EQ(run["values"], nlohmann::json::parse(
                                  R"([{"item": {"id": 1490, "name": "phys_tag_desc"}, "value": "TANK 7 LEVEL"}])"));

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedShellFixture.h"
 #include "ShellFixture.h"
 #include "module/AttributeCalculation.h"
 #include "core/ItemIndex.h"
@@ -764,27 +765,12 @@ TEST_F(VariableTest, EveryVariableUpTo180AnswersWithItsCatalogueTypeAndClass) {
 
 // Each test of a condition or a unit table uses the value of its own lookup,
 // even when the shell answers differently within one request.
-class ChangingValuesTest : public ::testing::Test {
+class ChangingValuesTest : public dtmtest::ScriptedShellTest<&CAttributeCalculationBase::calculateAttributes01> {
 protected:
-    using ScriptedShell = dtmtest::ScriptedShell;
-
-    void SetUp() override {
-        calc.init(&shell);
-        calc.buildCatalog();
-        shell.clearCalls();
-    }
-    std::unique_ptr<CDDVariable> request(const char* name) {
-        std::unique_ptr<CDDVariable> v(dynamic_cast<CDDVariable*>(shell.object(name)->clone()));
-        EXPECT_EQ(calc.calculateAttributes01(0, v.get()), v.get());
-        return v;
-    }
     static std::string bounds(const CDDVariable& v) {
         return describe(v.getTypeInfo()->getMinValues().at(0)) + " / " +
                describe(v.getTypeInfo()->getMaxValues().at(0));
     }
-
-    ScriptedShell shell;
-    CAttributeCalculation calc;
 };
 
 TEST_F(ChangingValuesTest, EachBoundAndEachLockTestUsesItsOwnLookup) {
@@ -794,7 +780,6 @@ TEST_F(ChangingValuesTest, EachBoundAndEachLockTestUsesItsOwnLookup) {
     EXPECT_EQ(bounds(*pressure), describe(-1e8) + " / " + describe(0x1.86a0000000001p+16));
     EXPECT_EQ(shell.lookups(), (Names{kSL, kPU, kPU}));
 
-    shell.clearCalls();
     shell.script[kSL] = {1, 1003};
     shell.script[kTU] = {1002, 1003};
     auto temperature = request("PaTbTemperature1MinResetable");
@@ -805,7 +790,6 @@ TEST_F(ChangingValuesTest, EachBoundAndEachLockTestUsesItsOwnLookup) {
     // The second lock test reads again: 2, then 4 gives write access; 4,
     // then 3 none.
     for (const auto& [first, second, writable] : {std::tuple{2, 4, true}, std::tuple{4, 3, false}}) {
-        shell.clearCalls();
         shell.script[kSL] = {first, second};
         auto level = request("LowLevelEasy");
         EXPECT_EQ(level->getHandling(eDDHandlingWrite), writable) << first << ", " << second;
