@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "shellapi/ModuleInterfaces.h"
 
@@ -168,7 +169,10 @@ public:
         enter();
         const CDDDefinition* definition = object.getcDefinition();
         if (!definition) finding("an object without a definition");
-        m_objects[definition->getID()].reset(object.clone());
+        // The copy first: an allocation made to fail in it must leave no
+        // empty slot behind.
+        std::unique_ptr<CDDObject> copy(object.clone());
+        m_objects.insert_or_assign(definition->getID(), std::move(copy));
         ++m_objectsPut;
         return true;
     }

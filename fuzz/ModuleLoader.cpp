@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -463,16 +464,17 @@ void runStep(Session& session, const RoundStep& step, HostileShell& shell, Fuzze
                 break;
             case RoundStep::Kind::Request: {
                 if (!calculation) break;
-                std::unique_ptr<CDDObject> object = requestObject(step, shell);
+                // Kept before the request, so that what a request that ran
+                // out of memory filled in must outlive the module too.
+                kept.filled.push_back(requestObject(step, shell));
+                CDDObject* const object = kept.filled.back().get();
                 window.open(step.failure);
                 mayRunOut = true;
-                CDDObject* answer = (calculation->*kAttributeOperations[step.operation])(step.context, object.get());
+                CDDObject* answer = (calculation->*kAttributeOperations[step.operation])(step.context, object);
                 window.close();
-                if (answer != object.get()) finding("an attribute request answered with another object");
-                if (const auto* variable = dynamic_cast<const CDDVariable*>(object.get());
-                    variable && variable->getTypeInfo())
+                if (answer != object) finding("an attribute request answered with another object");
+                if (const auto* variable = dynamic_cast<const CDDVariable*>(object); variable && variable->getTypeInfo())
                     outcome |= kTypeFilled;
-                kept.filled.push_back(std::move(object));
                 break;
             }
             case RoundStep::Kind::Information: {
@@ -671,6 +673,21 @@ void startRegistry(const std::vector<uint8_t>& data) {
         finding("the registry cannot be prepared");
 }
 
+// The child running a round, while it runs.
+volatile sig_atomic_t g_child = 0;
+
+// A round that hangs ends as a crash, however busy the machine is: one that
+// spins after a minute of its own processor time (which other processes do
+// not use up), one that waits after four minutes, well within the fuzzer's
+// -timeout. A round takes less than a second of either.
+void limitRound() {
+    rlimit cpu{};
+    getrlimit(RLIMIT_CPU, &cpu);
+    cpu.rlim_cur = std::min<rlim_t>(60, cpu.rlim_max);
+    setrlimit(RLIMIT_CPU, &cpu);
+    alarm(240);
+}
+
 // Runs a round in a child process and tells what came of it.
 RoundReply roundInChild(Module& module, const std::string& copyPath, const std::vector<uint8_t>& data, int channel) {
     *g_result = RoundReply{};
@@ -682,16 +699,20 @@ RoundReply roundInChild(Module& module, const std::string& copyPath, const std::
         return reply;
     }
     if (pid == 0) {
+        signal(SIGTERM, SIG_DFL);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // the round ends with the loader
         close(channel);
         signal(SIGXFSZ, SIG_IGN);  // a write past a file-size limit fails instead
-        alarm(60);                 // a round that hangs ends as a crash
+        limitRound();
         startRegistry(data);
         g_result->outcome = runRound(module, copyPath, data.data(), data.size());
         _exit(0);
     }
+    g_child = pid;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    g_child = 0;
     RoundReply reply = *g_result;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         reply.verdict = RoundReply::kPassed;
@@ -743,6 +764,13 @@ int main(int argc, char** argv) {
     }
     const char* modulePath = argv[1];
     const int channel = std::atoi(argv[2]);
+    // When the fuzzer ends in the middle of a round (a timeout, a finding of
+    // its own), the round is ended too; the loader then finds the socket
+    // closed and removes its directory.
+    signal(SIGTERM, [](int) {
+        if (g_child > 0) kill(g_child, SIGKILL);
+    });
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (!routeSqliteMemory()) {
         std::fprintf(stderr, "module_fuzz_loader: SQLite refuses the allocator\n");
         return 1;
