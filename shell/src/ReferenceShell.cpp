@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -79,7 +80,10 @@ CMessageSink* ReferenceShell::getMessageSink() {
 bool ReferenceShell::putObject(const CDDObject& object) {
     const CDDDefinition& definition = *object.getcDefinition();
     record("putObject", {nameOf(definition)});
-    m_objects.emplace_back(object.clone());
+    // The copy is owned before the list grows, so that a list that cannot
+    // grow frees it.
+    std::unique_ptr<CDDObject> copy(object.clone());
+    m_objects.push_back(std::move(copy));
     m_byId[definition.getID()] = m_objects.size() - 1;
     m_byName[nameOf(definition)] = m_objects.size() - 1;
     return true;
