@@ -401,9 +401,9 @@ void expectAsVerified(const Row& row) {
     EXPECT_EQ(run.status, row.status) << run.err;
     ASSERT_TRUE(fs::exists(file)) << "no golden answer " << file.string() << "; came:\n" << came;
     const std::string expected = readFile(file);
-    EXPECT_TRUE(expected == came) << "ddshell's answer to row " << row.name << " (" << line
-                                  << ") differs from its golden file:\n"
-                                  << diff(file, came, registry.dir());
+    if (expected != came)
+        ADD_FAILURE() << "ddshell's answer to row " << row.name << " (" << line << ") differs from its golden file:\n"
+                      << diff(file, came, registry.dir());
 }
 
 void expectAsVerified(const std::vector<Row>& rows) {

@@ -3,8 +3,8 @@
 // variable whose enumerators' language codes lie at the edges of the rule
 // (`az`, `zz` taken; `EN`, `e1`, `eng` not), and messages with a double
 // quote, a backslash and a control character in them. It answers no
-// information object, and its registration fails with an HRESULT that has no
-// name.
+// information object, and its registration fails with an HRESULT that ddshell
+// has no name for.
 #include <cstdint>
 #include <string>
 
@@ -99,8 +99,9 @@ private:
     CCalculationHost* m_host = nullptr;
 };
 
-// A failure that is no SELFREG_E_CLASS nor E_OUTOFMEMORY (E_FAIL).
-constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
+// A failure that is no SELFREG_E_CLASS nor E_OUTOFMEMORY, with letters among
+// its hex digits (E_UNEXPECTED).
+constexpr int32_t kFailed = static_cast<int32_t>(0x8000FFFFu);
 
 }  // namespace
 
