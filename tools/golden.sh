@@ -17,6 +17,6 @@ unset DTM_GOLDEN_UPDATE
 # The new data checked as the tests check it, the coverage figure with it.
 "$dir/condition_coverage"
 "$dir/module_tests" --gtest_filter='GoldenTest.*:DdshellGolden.*'
-du -cb tests/golden/*.jsonl tests/golden/ddshell/*.json | tail -1
+du -cb tests/golden/*.jsonl tests/golden/ddshell/*.txt | tail -1
 git diff --stat -- tests/golden
 git status --short --untracked-files=all -- tests/golden | grep "^??" || true
