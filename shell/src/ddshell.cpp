@@ -17,12 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "refshell/CodeNames.h"
-#include "refshell/Report.h"
-#include "refshell/RequestViews.h"
-#include "refshell/TypedValue.h"
 #include "platform/registry.h"
+#include "refshell/CodeNames.h"
+#include "refshell/EscapeText.h"
+#include "refshell/LosslessJson.h"
 #include "refshell/ReferenceShell.h"
+#include "refshell/RequestViews.h"
+#include "refshell/TextPrinter.h"
+#include "refshell/TypedValue.h"
+#include "refshell/Windows1252.h"
 
 using namespace refshell;
 
