@@ -172,7 +172,7 @@ std::string bytesOf(const json& value) {
     return bytes;
 }
 
-// Registry names and data that the old output confused: names that differ
+// Registry names and data that a lossy output would confuse: names that differ
 // only in an invalid byte and its \xHH spelling, texts with and without their
 // terminating zero, zeros inside, controls, binary data, a REG_DWORD of the
 // wrong size and a type without a name. JSON gives back every byte; the text
