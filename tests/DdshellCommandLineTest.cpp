@@ -28,23 +28,58 @@ protected:
 const std::string kCommands =
     "; the commands are catalog, attributes, validity, run, info, register, unregister, registry";
 
-// Every error of the command line, the argument parser's own among them
-// (which had exit codes of their own), exits with 2 and says what it is.
+const std::string kBeforeTheCommand = "; before the command ddshell takes --json, --module";
+const std::string kItemOptions = "--value, --device-value, --json, --module";
+
+// Every error of the command line, the argument parser's among them, exits
+// with 2 and says what was wrong and what is allowed there.
 TEST_F(DdshellCommandLine, ErrorsExitWith2AndSayWhatIsWrong) {
     const struct {
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{"bogus"}, "unknown command 'bogus'" + kCommands},
-        {{"bogus", "catalog"}, "The following argument was not expected: bogus"},
+        // The command: missing, unknown, or after something that is none.
         {{}, "no command given" + kCommands},
         {{"--module", "x.so"}, "no command given" + kCommands},
-        {{"catalog", "extra"}, "The following argument was not expected: extra"},
-        {{"--bogus", "catalog"}, "The following argument was not expected: --bogus"},
-        {{"attributes"}, "item is required"},
-        {{"run", "54", "--fail"}, "--fail: 1 required TEXT missing"},
-        {{"run", "54", "--start-argument", "x"}, "Could not convert: --start-argument = x"},
-        {{"run", "54", "--start-argument", "2147483648"}, "Could not convert: --start-argument = 2147483648"},
+        {{"bogus"}, "unknown command 'bogus'" + kCommands},
+        {{"bogus", "catalog"}, "unknown command 'bogus'" + kCommands},
+        // Arguments: missing or too many.
+        {{"attributes"}, "attributes needs ITEM, an item's name or id"},
+        {{"run", "--fail", "1185"}, "run needs METHOD, a method's name or id"},
+        {{"catalog", "extra"}, "unexpected argument 'extra'; catalog takes no argument"},
+        {{"catalog", "info"}, "unexpected argument 'info'; catalog takes no argument"},
+        {{"validity", "Message", "Message"},
+         "unexpected argument 'Message'; validity takes one ITEM, an item's name or id"},
+        {{"run", "54", "--", "-7"}, "unexpected argument '-7'; run takes one METHOD, a method's name or id"},
+        // Options: unknown, or not taken where they stand.
+        {{"--bogus"}, "unknown option '--bogus'" + kBeforeTheCommand},
+        {{"--bogus", "catalog"}, "unknown option '--bogus'" + kBeforeTheCommand},
+        {{"attributes", "Message", "--bogus=3"}, "unknown option '--bogus'; attributes takes " + kItemOptions},
+        {{"catalog", "-x"}, "unknown option '-x'; catalog takes --json, --module"},
+        {{"run", "54", "--bogus", "--fail"},
+         "unknown option '--bogus'; run takes --value, --device-value, --fail, --start-argument, "
+         "--continue-on-failure, --json, --module"},
+        {{"catalog", "--fail", "x"}, "catalog does not take --fail, an option of run; catalog takes --json, --module"},
+        {{"info", "--value", "a=1"},
+         "info does not take --value, an option of attributes, validity and run; info takes --json, --module"},
+        {{"--fail", "x", "run", "54"}, "--fail is an option of run, given before the command" + kBeforeTheCommand},
+        // Options' values: missing, given twice, or not what the option takes.
+        {{"run", "54", "--fail"},
+         "--fail needs a value: COMMAND, a command (its name or id) that fails when the method sends it"},
+        {{"--module"}, "--module needs a value: PATH, the module library (default: the one built or installed "
+                       "with ddshell)"},
+        {{"run", "54", "--start-argument", "1", "--start-argument", "2"},
+         "--start-argument is given more than once; give it once"},
+        {{"--module", "a.so", "info", "--module", "b.so"}, "--module is given more than once; give it once"},
+        {{"run", "54", "--start-argument", "abc"},
+         "--start-argument 'abc' is not a whole number from -2147483648 to 2147483647"},
+        {{"run", "54", "--start-argument=2147483648"},
+         "--start-argument '2147483648' is not a whole number from -2147483648 to 2147483647"},
+        {{"run", "54", "--start-argument", "+5"},
+         "--start-argument '+5' is not a whole number from -2147483648 to 2147483647"},
+        {{"run", "54", "--continue-on-failure=maybe"},
+         "--continue-on-failure takes no value, not 'maybe'; give it alone"},
+        // Items and values.
         {{"attributes", "NoSuchItem"}, "unknown item 'NoSuchItem'"},
         {{"validity", "99999"}, "unknown item '99999'"},
         {{"validity", "Message", "--value", "StatusLocking"}, "--value 'StatusLocking': expected NAME=VALUE"},
@@ -64,9 +99,51 @@ TEST_F(DdshellCommandLine, ErrorsExitWith2AndSayWhatIsWrong) {
         EXPECT_EQ(run.err, "ddshell: " + c.message + "\n");
         EXPECT_EQ(run.out, "");
     }
-    const ddshelltest::Run help = ddshell({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Subcommands:"), std::string::npos);
+}
+
+// The program's help and every command's name the options every command
+// takes, the exit statuses and where the registry lives; each command's help
+// lists what it takes.
+TEST_F(DdshellCommandLine, HelpSaysWhatEveryCommandTakesAndWhatTheExitStatusesMean) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> lines;  // beside the common ones
+    } cases[] = {
+        {{"--help"}, {"Subcommands:\n", "\n  catalog ", "\n  registry "}},
+        {{"catalog", "--help"}, {}},
+        {{"attributes", "-h"}, {"ITEM REQUIRED", "\n  --value NAME=VALUE", "\n  --device-value NAME=VALUE"}},
+        {{"validity", "--help", "--json"}, {"ITEM REQUIRED"}},
+        {{"run", "--help"},
+         {"METHOD REQUIRED", "\n  --fail COMMAND", "\n  --start-argument N ", "\n  --continue-on-failure "}},
+        {{"info", "--help"}, {}},
+        {{"register", "--help"}, {}},
+        {{"unregister", "--help"}, {}},
+        {{"registry", "--help"}, {}},
+    };
+    const std::vector<std::string> common = {
+        "\n  --json ",
+        "\n  --module PATH ",
+        "Every command takes --json and --module PATH, anywhere on the line.\n",
+        "Exit status: 0 done; 1 the module or the registry failed; 2 the command line\nwas wrong; 3 a "
+        "registration or unregistration made, but not confirmed by the\ndisk.\n",
+        "The registry (register, unregister, registry) is the file DTM_REGISTRY_FILE\nnames, else "
+        "$XDG_DATA_HOME/sondrel-dtm/registry, else\n~/.local/share/sondrel-dtm/registry.\n",
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        const ddshelltest::Run run = ddshell(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        for (const std::vector<std::string>* lines : {&common, &c.lines})
+            for (const std::string& line : *lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    }
+    // What the help says: --module after the command as before it.
+    const std::string module = (m_dir.path / "module.so").string();
+    ddshelltest::fs::copy_file(DTM_MODULE_PATH, module);
+    const ddshelltest::Run before = ddshell({"--module", module, "info", "--json"});
+    ASSERT_EQ(before.status, 0) << before.err;
+    EXPECT_NE(before.out.find(module), std::string::npos);
+    EXPECT_EQ(ddshell({"info", "--json", "--module", module}).out, before.out);
 }
 
 // One rule for every failure: the stderr line, and with --json (wherever it
@@ -130,10 +207,10 @@ TEST_F(DdshellCommandLine, JsonIsNeverAnOptionsValue) {
         std::string message;  // empty: done, exit status 0
     } cases[] = {
         {{"run", "54", "--fail", "--json", "Y"}, "--fail 'Y': unknown item"},
-        {{"run", "54", "--value", "--json"}, "--value: 1 required TEXT missing"},
-        {{"attributes", "Message", "--device-value", "--json"}, "--device-value: 1 required TEXT missing"},
-        {{"run", "54", "--fail", "--json"}, "--fail: 1 required TEXT missing"},
-        {{"run", "54", "--start-argument", "--json"}, "--start-argument: 1 required INT missing"},
+        {{"run", "54", "--value", "--json"}, "--value needs a value: NAME=VALUE"},
+        {{"attributes", "Message", "--device-value", "--json"}, "--device-value needs a value: NAME=VALUE"},
+        {{"run", "54", "--fail", "--json"}, "--fail needs a value: COMMAND"},
+        {{"run", "54", "--start-argument", "--json"}, "--start-argument needs a value: N"},
         {{"--module", "--json", "info"}, "no command given" + kCommands},
         {{"--json", "--json", "bogus"}, "unknown command 'bogus'" + kCommands},
         {{"validity", "Message", "--value", "--json", "StatusLocking=256"},

@@ -97,9 +97,12 @@ TEST_F(DdshellOutput, ArgumentsInErrorsAreEscaped) {
          "ddshell: --device-value 'PaPbTagDesc=\\x1B\\xFF': not valid UTF-8 (byte 0xFF at offset 1);"},
         {{"--module", "/no/such\x1B[2J.so", "info"}, 2,
          "ddshell: --module '/no/such\\x1B[2J.so': No such file or directory\n"},
-        // The argument parser's messages, with the command line's exit status.
-        {{"run", "54", "--start-argument", "\x1B[2J"}, 2, "ddshell: Could not convert: --start-argument = \\x1B[2J\n"},
-        {{"catalog", "\x1B]0;t\x07"}, 2, "ddshell: The following argument was not expected: \\x1B]0;t\\x07\n"},
+        // Errors of the command line itself.
+        {{"run", "54", "--start-argument", "\x1B[2J"}, 2,
+         "ddshell: --start-argument '\\x1B[2J' is not a whole number"},
+        {{"catalog", "\x1B]0;t\x07"}, 2,
+         "ddshell: unexpected argument '\\x1B]0;t\\x07'; catalog takes no argument\n"},
+        {{"catalog", "--\x1B[2J=\x07"}, 2, "ddshell: unknown option '--\\x1B[2J'; catalog takes --json, --module\n"},
         {{"\x1B]0;t\x07"}, 2, "ddshell: unknown command '\\x1B]0;t\\x07'; the commands are catalog, "},
     };
     for (const auto& c : cases) {
@@ -169,8 +172,8 @@ std::string bytesOf(const json& value) {
     return bytes;
 }
 
-// Registry names and data that a view could confuse: names that differ only
-// in an invalid byte and its \xHH spelling, texts with and without their
+// Registry names and data that a lossy output would confuse: names that differ
+// only in an invalid byte and its \xHH spelling, texts with and without their
 // terminating zero, zeros inside, controls, binary data, a REG_DWORD of the
 // wrong size and a type without a name. JSON gives back every byte; the text
 // escapes them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "refshell/CodeNames.h"
+#include "refshell/Windows1252.h"
 
 namespace refshell {
 

@@ -8,7 +8,7 @@
 
 #include "refshell/CodeNames.h"
 #include "refshell/LanguageText.h"
-#include "refshell/Report.h"
+#include "refshell/Windows1252.h"
 
 namespace refshell {
 

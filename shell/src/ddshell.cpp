@@ -1,7 +1,6 @@
 // ddshell: the reference shell's command-line program. It loads a
 // device-type module, builds its item catalogue on the reference shell, and
 // does one command.
-#include <CLI/CLI.hpp>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,29 +16,21 @@
 #include <string>
 #include <vector>
 
-#include "refshell/CodeNames.h"
-#include "refshell/Report.h"
-#include "refshell/RequestViews.h"
-#include "refshell/TypedValue.h"
 #include "platform/registry.h"
+#include "refshell/CodeNames.h"
+#include "refshell/CommandLine.h"
+#include "refshell/EscapeText.h"
+#include "refshell/InformationView.h"
+#include "refshell/LosslessJson.h"
 #include "refshell/ReferenceShell.h"
+#include "refshell/RequestViews.h"
+#include "refshell/TextPrinter.h"
+#include "refshell/TypedValue.h"
+#include "refshell/Windows1252.h"
 
 using namespace refshell;
 
 namespace {
-
-struct Options {
-    bool asJson = false;
-    std::string modulePath;
-    std::vector<std::string> values;
-    std::vector<std::string> deviceValues;
-    std::vector<std::string> failing;
-    std::string item;
-    int startArgument = 0;
-    bool continueOnFailure = false;
-};
-
-constexpr const char* kCommands = "catalog, attributes, validity, run, info, register, unregister, registry";
 
 // A failure: its exit status (2 for a wrong command line, 1 for a module or
 // registry that failed), its message, and what else --json shows of it.
@@ -149,7 +140,7 @@ std::string moduleFile(const std::string& given, bool isGiven) {
 
 // The values given, each in its variable's type (typed before any is set:
 // every type comes from the same state), then set.
-void applyValues(const Options& o, Session& session) {
+void applyValues(const CommandLine& o, Session& session) {
     std::vector<std::pair<std::string, CDDCommonVariant>> values;
     std::vector<std::pair<std::string, CDDCommonVariant>> deviceValues;
     for (const std::string& v : o.values) values.push_back(parseAssignment(v, session, "--value"));
@@ -171,7 +162,7 @@ const CDDObject& findItem(const ReferenceShell& shell, const std::string& text) 
 
 // A copy of the request's item, with the given values set, the given
 // commands failing and nothing recorded yet.
-std::unique_ptr<CDDObject> prepare(Session& session, const Options& o) {
+std::unique_ptr<CDDObject> prepare(Session& session, const CommandLine& o) {
     ReferenceShell& shell = session.shell();
     const CDDObject& item = findItem(shell, o.item);
     applyValues(o, session);
@@ -215,13 +206,13 @@ std::string catalogSummary(const json& catalog) {
     return out;
 }
 
-json attributesCommand(Session& session, const Options& o) {
+json attributesCommand(Session& session, const CommandLine& o) {
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     CDDObject* filled = session.calculation().calculateAttributes01(0, copy.get());
     return attributesJson(session.shell(), filled ? *filled : *copy);
 }
 
-json validityCommand(Session& session, const Options& o) {
+json validityCommand(Session& session, const CommandLine& o) {
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     CAttributeCalculationBase& calc = session.calculation();
     bool valid = false;
@@ -233,67 +224,16 @@ json validityCommand(Session& session, const Options& o) {
     return validityJson(session.shell(), *copy, valid);
 }
 
-json runCommand(Session& session, const Options& o) {
+json runCommand(Session& session, const CommandLine& o) {
     std::unique_ptr<CDDObject> copy = prepare(session, o);
     const int result = session.calculation().executeMethod(0, copy.get(), o.startArgument, o.continueOnFailure);
     return runJson(session.shell(), *copy, result);
 }
 
-json text(CStrPP* s) {
-    std::unique_ptr<CStrPP> owned(s);
-    return owned ? json(utf8(owned->str())) : json(nullptr);
-}
-
-// A path is bytes, kept as they are (the output shows them exactly).
-json pathText(CStrPP* s) {
-    std::unique_ptr<CStrPP> owned(s);
-    return owned ? json(owned->str()) : json(nullptr);
-}
-
-// An item the information object names: a reference, its id null when the
-// catalogue holds no item of that name (an empty name among them); null
-// when the module gave no text.
-json itemText(const ReferenceShell& shell, CStrPP* s) {
-    std::unique_ptr<CStrPP> owned(s);
-    return owned ? referenceTo(shell, owned->str()) : json(nullptr);
-}
-
 json infoCommand(Session& session) {
-    const ReferenceShell& shell = session.shell();
     std::unique_ptr<CModuleInformationBase> info(session.module().getInformation());
     if (!info) throw std::runtime_error("the module gave no information object");
-    json j;
-    j["getInfoCode1"] = info->getInfoCode1();
-    j["getManufacturerId"] = info->getManufacturerId();
-    j["getInfoCode3"] = info->getInfoCode3();
-    j["getInfoCode4"] = info->getInfoCode4();
-    j["getManufacturerName"] = text(info->getManufacturerName());
-    j["getDeviceId"] = info->getDeviceId();
-    j["getInfoCode7"] = info->getInfoCode7();
-    j["getInfoCode8"] = info->getInfoCode8();
-    j["getDeviceTypeName"] = text(info->getDeviceTypeName());
-    j["getDescription"] = text(info->getDescription());
-    j["getInfoCode11"] = info->getInfoCode11();
-    j["getHtmlFileName"] = text(info->getHtmlFileName());
-    json menus = json::object();
-    for (int role : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 10001, 10002, 10003, 10004,
-                     10005, 10006, 10007, 10008})
-        menus[std::to_string(role)] = itemText(shell, info->getMenuName(role));
-    j["getMenuName"] = menus;
-    j["getKeyList"] = text(info->getKeyList());
-    j["getKeyValue"] = json::object({{"", text(info->getKeyValue(CStrPP("")))}});
-    json special = json::object();
-    for (int index = 0; index <= 3; ++index)
-        special[std::to_string(index)] = itemText(shell, info->getSpecialItemName(index));
-    j["getSpecialItemName"] = special;
-    j["getModuleBasePath"] = pathText(info->getModuleBasePath());
-    j["getModulePath"] = pathText(info->getModulePath());
-    j["getVersionLabel"] = text(info->getVersionLabel());
-    j["getFileVersion"] = text(info->getFileVersion());
-    j["getSecondaryVersion"] = text(info->getSecondaryVersion());
-    j["getTechnicalDescription"] = text(info->getTechnicalDescription());
-    j["getGenerationTime"] = text(info->getGenerationTime());
-    return j;
+    return informationJson(session.shell(), *info);
 }
 
 const char* registryTypeName(platform::DWORD type) {
@@ -407,67 +347,15 @@ std::string notConfirmed(bool registering, int32_t result) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"ddshell: loads the device-type module on the reference shell and does one command"};
-    app.require_subcommand(1);
-    app.fallthrough();
-    Options o;
-    // Named for --help; the line is parsed without it (see below).
-    app.add_flag("--json", o.asJson, "print JSON, on a failure too");
-    CLI::Option* moduleOption =
-        app.add_option("--module", o.modulePath, "the module library (default: the one built or installed with ddshell)");
-
-    auto addItem = [&](CLI::App* sub, const char* name, const char* what) {
-        sub->add_option(name, o.item, what)->required();
-        sub->add_option("--value", o.values,
-                        "NAME=VALUE: a variable's current value, in the shell and the device (NAME or id)");
-        sub->add_option("--device-value", o.deviceValues, "NAME=VALUE: a variable's value in the device alone");
-    };
-    CLI::App* catalog = app.add_subcommand("catalog", "build the item catalogue and show it");
-    CLI::App* attributes = app.add_subcommand("attributes", "an item's attributes and the lookups they made");
-    addItem(attributes, "item", "item name or id");
-    CLI::App* validity = app.add_subcommand("validity", "an item's validity and the lookups it made");
-    addItem(validity, "item", "item name or id");
-    CLI::App* run = app.add_subcommand("run", "run a method against the simulated device");
-    addItem(run, "method", "method name or id");
-    run->add_option("--fail", o.failing, "a command (name or id) that fails when sent");
-    run->add_option("--start-argument", o.startArgument, "the start argument");
-    run->add_flag("--continue-on-failure", o.continueOnFailure, "continue on command failure");
-    CLI::App* info = app.add_subcommand("info", "every answer of the information object");
-    CLI::App* reg = app.add_subcommand("register", "register the module, then show the registry");
-    CLI::App* unreg = app.add_subcommand("unregister", "unregister the module, then show the registry");
-    CLI::App* registry = app.add_subcommand("registry", "show the registry");
-
-    // The program's name appears in the help and the usage line.
-    std::vector<std::string> arguments(argv, argv + argc);
-    if (arguments.empty()) arguments.emplace_back("ddshell");
-    arguments[0] = escapeText(arguments[0]);
-    // --json is the flag wherever it stands, on a line that does not parse
-    // too, and never an option's value: it is taken out before the line is
-    // parsed, so that `--fail --json` is an option without its value.
-    const auto jsonFlags = std::remove(arguments.begin() + 1, arguments.end(), "--json");
-    const bool jsonAsked = jsonFlags != arguments.end();
-    arguments.erase(jsonFlags, arguments.end());
-    try {
-        std::vector<const char*> pointers;
-        for (const std::string& a : arguments) pointers.push_back(a.c_str());
-        app.parse(static_cast<int>(pointers.size()), pointers.data());
-    } catch (const CLI::Success& e) {
-        return app.exit(e);  // --help
-    } catch (const CLI::ParseError& e) {
-        std::string message = e.what();
-        if (app.get_subcommands().empty()) {
-            std::string first;
-            for (const std::string& a : app.remaining())
-                if (first.empty() && !a.empty() && a[0] != '-') first = a;
-            message = (first.empty() ? std::string("no command given") : "unknown command '" + first + "'") +
-                      "; the commands are " + kCommands;
-        }
-        return fail(2, message, jsonAsked);
+    const CommandLine o = readCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (!o.help.empty()) {
+        std::cout << o.help;
+        return 0;
     }
-    o.asJson = jsonAsked;
+    if (!o.error.empty()) return fail(2, o.error, o.asJson);
 
     try {
-        if (registry->parsed()) {
+        if (o.command == "registry") {
             json out;
             try {
                 out = registryJson(o.asJson);
@@ -477,15 +365,16 @@ int main(int argc, char** argv) {
             emit(out, o.asJson);
             return 0;
         }
-        const std::string path = moduleFile(o.modulePath, moduleOption->count() > 0);
-        if (reg->parsed() || unreg->parsed()) {
+        const std::string path = moduleFile(o.modulePath, o.moduleGiven);
+        if (o.command == "register" || o.command == "unregister") {
+            const bool registering = o.command == "register";
             ModuleLibrary module(path);
-            auto fn = reg->parsed() ? module.dllRegisterServer : module.dllUnregisterServer;
+            auto fn = registering ? module.dllRegisterServer : module.dllUnregisterServer;
             if (!fn) throw std::runtime_error("the module does not register itself");
             platform::clearRegistryLastFailure();
             const int32_t result = fn();
             if (result != 0 && result != platform::SELFREG_S_NOT_CONFIRMED)
-                throw registrationFailed(reg->parsed(), result);
+                throw registrationFailed(registering, result);
             json out = registryJson(o.asJson);
             out["hresult"] = hresultText(result);
             if (result == 0) {
@@ -493,23 +382,23 @@ int main(int argc, char** argv) {
                 return 0;
             }
             // Made, as the registry shows, but the disk did not confirm it.
-            const std::string warning = escapeText(notConfirmed(reg->parsed(), result));
+            const std::string warning = escapeText(notConfirmed(registering, result));
             if (o.asJson) out["warning"] = {{"status", 3}, {"message", warning}};
             emit(out, o.asJson);
             std::cerr << "ddshell: " << warning << "\n";
             return 3;
         }
         Session session(path);
-        if (info->parsed()) {
+        if (o.command == "info") {
             emit(infoCommand(session), o.asJson);
-        } else if (catalog->parsed()) {
+        } else if (o.command == "catalog") {
             const json result = catalogCommand(session);
             emit(result, o.asJson, o.asJson ? std::string() : catalogSummary(result));
-        } else if (attributes->parsed()) {
+        } else if (o.command == "attributes") {
             emit(attributesCommand(session, o), o.asJson);
-        } else if (validity->parsed()) {
+        } else if (o.command == "validity") {
             emit(validityCommand(session, o), o.asJson);
-        } else if (run->parsed()) {
+        } else if (o.command == "run") {
             emit(runCommand(session, o), o.asJson);
         }
         return 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "refshell/CodeNames.h"
+#include "refshell/LosslessJson.h"
 #include "refshell/RequestViews.h"
 #include "refshell/TypedValue.h"
 

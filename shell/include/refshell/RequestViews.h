@@ -6,7 +6,7 @@
 #include <string>
 
 #include "refshell/ReferenceShell.h"
-#include "refshell/Report.h"
+#include "refshell/ObjectViews.h"
 
 namespace refshell {
 
