@@ -118,7 +118,13 @@ inline Run runForked(const std::function<Answer()>& work) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(answer[0]);
-        const Answer a = work();
+        // The child answers and ends here, whatever `work` does: an
+        // exception must not carry it back into the caller's test program.
+        Answer a{124, "an exception left the child's work"};
+        try {
+            a = work();
+        } catch (...) {
+        }
         std::size_t written = 0;
         while (written < a.text.size()) {
             const ssize_t n = write(answer[1], a.text.data() + written, a.text.size() - written);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "DdshellRun.h"
+#include "FileContents.h"
 #include "TemporaryFiles.h"
 #include "platform/registry.h"
 
@@ -327,11 +328,6 @@ std::string stream(const char* name, const std::string& text) {
     return std::string(name) + ":\n" + text + (text.back() == '\n' ? "" : "\n\\ no line end\n");
 }
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The files the row's folder holds for --module: a text file that is no
 // library, and a folder.
 void prepareFolder(const fs::path& folder) {
@@ -400,7 +396,7 @@ void expectAsVerified(const Row& row) {
     // The status the table says, then the whole answer.
     EXPECT_EQ(run.status, row.status) << run.err;
     ASSERT_TRUE(fs::exists(file)) << "no golden answer " << file.string() << "; came:\n" << came;
-    const std::string expected = readFile(file);
+    const std::string expected = testfiles::readFile(file);
     if (expected != came)
         ADD_FAILURE() << "ddshell's answer to row " << row.name << " (" << line << ") differs from its golden file:\n"
                       << diff(file, came, registry.dir());

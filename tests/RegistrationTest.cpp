@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "FileContents.h"
 #include "TemporaryFiles.h"
 #include "disk/FileTree.h"
 #include "disk/SimulatedDisk.h"
@@ -55,10 +56,7 @@ std::string moduleKey() {
     return "none";
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testfiles::readFile;
 
 // The module registered from another place: its DLLPATH changed.
 int32_t registeredElsewhere() {

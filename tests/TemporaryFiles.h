@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "FileContents.h"
 #include "TempDir.h"
 #include "platform/registry.h"
 
@@ -48,8 +49,7 @@ public:
     // The registry file's bytes, nullopt when there is none.
     std::optional<std::string> saved() const {
         if (!fs::exists(file())) return std::nullopt;
-        std::ifstream in(file(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return readFile(file());
     }
     // Puts the registry file back as saved (none for nullopt), with nothing
     // beside it.

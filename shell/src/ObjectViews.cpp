@@ -41,16 +41,31 @@ json classBits(uint32_t mask) {
 
 namespace {
 
-json listJson(const CDDDefinitionList* list) {
+// The items of a definition list or set, as references.
+template <class Definitions>
+json referencesJson(const Definitions* definitions) {
     json names = json::array();
-    for (const CDDDefinition& d : list->items()) names.push_back(referenceJson(d));
+    for (const CDDDefinition& d : definitions->items()) names.push_back(referenceJson(d));
     return names;
 }
 
-json setJson(const CDDDefinitionSet* set) {
-    json names = json::array();
-    for (const CDDDefinition& d : set->items()) names.push_back(referenceJson(d));
-    return names;
+// A type's minima or maxima: each range with its value.
+template <class Ranges>
+json rangesJson(const Ranges& ranges, ValueStyle style) {
+    json list = json::array();
+    for (const auto& [range, v] : ranges) list.push_back({{"range", range}, {"value", valueJson(v, style)}});
+    return list;
+}
+
+// A type's enumerators or bit enumerators.
+template <class Enumerators>
+json enumeratorsJson(const Enumerators& enumerators) {
+    json list = json::array();
+    for (const auto& e : enumerators.items())
+        list.push_back({{"code", e.getValue()},
+                        {"description", utf8(e.getDescription().str())},
+                        {"help", utf8(e.getHelp().str())}});
+    return list;
 }
 
 json dataItemsJson(const CDDDataItemList* list) {
@@ -71,35 +86,13 @@ json typeJson(const CDDType& type, ValueStyle style) {
     if (type.getDisplayFormat()) t["displayFormat"] = utf8(type.getDisplayFormat()->str());
     if (type.getEditFormat()) t["editFormat"] = utf8(type.getEditFormat()->str());
     if (type.getMaxRangeNo()) t["maxRangeNo"] = *type.getMaxRangeNo();
-    if (!type.getMinValues().empty()) {
-        json mins = json::array();
-        for (const auto& [range, v] : type.getMinValues()) mins.push_back({{"range", range}, {"value", valueJson(v, style)}});
-        t["min"] = mins;
-    }
-    if (!type.getMaxValues().empty()) {
-        json maxs = json::array();
-        for (const auto& [range, v] : type.getMaxValues()) maxs.push_back({{"range", range}, {"value", valueJson(v, style)}});
-        t["max"] = maxs;
-    }
+    if (!type.getMinValues().empty()) t["min"] = rangesJson(type.getMinValues(), style);
+    if (!type.getMaxValues().empty()) t["max"] = rangesJson(type.getMaxValues(), style);
     if (type.getDefaultValue()) t["default"] = valueJson(*type.getDefaultValue(), style);
     if (type.getMaxEnumIndex()) t["maxEnumIndex"] = *type.getMaxEnumIndex();
-    if (type.enumerators().GetCount() > 0) {
-        json list = json::array();
-        for (const CDDEnumerator& e : type.enumerators().items())
-            list.push_back({{"code", e.getValue()},
-                            {"description", utf8(e.getDescription().str())},
-                            {"help", utf8(e.getHelp().str())}});
-        t["enumerators"] = list;
-    }
+    if (type.enumerators().GetCount() > 0) t["enumerators"] = enumeratorsJson(type.enumerators());
     if (type.getMaxBitEnumIndex()) t["maxBitEnumIndex"] = *type.getMaxBitEnumIndex();
-    if (type.bitEnumerators().GetCount() > 0) {
-        json list = json::array();
-        for (const CDDBitEnumerator& e : type.bitEnumerators().items())
-            list.push_back({{"code", e.getValue()},
-                            {"description", utf8(e.getDescription().str())},
-                            {"help", utf8(e.getHelp().str())}});
-        t["bitEnumerators"] = list;
-    }
+    if (type.bitEnumerators().GetCount() > 0) t["bitEnumerators"] = enumeratorsJson(type.bitEnumerators());
     return t;
 }
 
@@ -120,10 +113,10 @@ json objectJson(const CDDObject& object, ValueStyle style) {
         j["handling"] = handling;
         if (variable->getTypeInfo()) j["type"] = typeJson(*variable->getTypeInfo(), style);
         if (variable->getConstantUnit()) j["constantUnit"] = utf8(variable->getConstantUnit()->str());
-        if (variable->getPreEditActions()) j["preEditActions"] = listJson(variable->getPreEditActions());
-        if (variable->getPostEditActions()) j["postEditActions"] = listJson(variable->getPostEditActions());
-        if (variable->getPostReadActions()) j["postReadActions"] = listJson(variable->getPostReadActions());
-        if (variable->getPostWriteActions()) j["postWriteActions"] = listJson(variable->getPostWriteActions());
+        if (variable->getPreEditActions()) j["preEditActions"] = referencesJson(variable->getPreEditActions());
+        if (variable->getPostEditActions()) j["postEditActions"] = referencesJson(variable->getPostEditActions());
+        if (variable->getPostReadActions()) j["postReadActions"] = referencesJson(variable->getPostReadActions());
+        if (variable->getPostWriteActions()) j["postWriteActions"] = referencesJson(variable->getPostWriteActions());
     } else if (const auto* command = dynamic_cast<const CDDCommand*>(&object)) {
         if (command->getSlot()) j["slot"] = command->getSlot()->getSlot();
         if (command->getIndex()) j["index"] = command->getIndex()->getIndex();
@@ -149,20 +142,20 @@ json objectJson(const CDDObject& object, ValueStyle style) {
                                    {"qualified", item.getQualification(eDDMenuItemQualified)}});
             j["entries"] = entries;
         }
-        if (menu->getPreReadActions()) j["preReadActions"] = listJson(menu->getPreReadActions());
-        if (menu->getPostReadActions()) j["postReadActions"] = listJson(menu->getPostReadActions());
-        if (menu->getPreWriteActions()) j["preWriteActions"] = listJson(menu->getPreWriteActions());
-        if (menu->getPostWriteActions()) j["postWriteActions"] = listJson(menu->getPostWriteActions());
+        if (menu->getPreReadActions()) j["preReadActions"] = referencesJson(menu->getPreReadActions());
+        if (menu->getPostReadActions()) j["postReadActions"] = referencesJson(menu->getPostReadActions());
+        if (menu->getPreWriteActions()) j["preWriteActions"] = referencesJson(menu->getPreWriteActions());
+        if (menu->getPostWriteActions()) j["postWriteActions"] = referencesJson(menu->getPostWriteActions());
     } else if (const auto* method = dynamic_cast<const CDDMethod*>(&object)) {
         j["classBits"] = classBits(method->methodClass().getMask());
         if (const auto access = method->getAccess()) j["access"] = codeJson(*access, accessName(*access));
         if (method->getValidity()) j["validity"] = *method->getValidity();
     } else if (const auto* refresh = dynamic_cast<const CDDRefresh*>(&object)) {
-        if (refresh->getReread()) j["reread"] = setJson(refresh->getReread());
-        if (refresh->getChanged()) j["changed"] = setJson(refresh->getChanged());
+        if (refresh->getReread()) j["reread"] = referencesJson(refresh->getReread());
+        if (refresh->getChanged()) j["changed"] = referencesJson(refresh->getChanged());
     } else if (const auto* unit = dynamic_cast<const CDDUnit*>(&object)) {
         if (unit->getUnit()) j["unit"] = referenceJson(*unit->getUnit());
-        if (unit->getReread()) j["dependents"] = setJson(unit->getReread());
+        if (unit->getReread()) j["dependents"] = referencesJson(unit->getReread());
     } else if (const auto* collection = dynamic_cast<const CDDCollection*>(&object)) {
         if (collection->getMemberSet()) {
             json members = json::array();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "TempDir.h"
 
 namespace {
@@ -46,10 +47,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testfiles::readFile;
 
 bool isUnder(const fs::path& file, const fs::path& folder) {
     const fs::path relative = file.lexically_relative(folder);
@@ -151,7 +149,7 @@ void expectTheInstalledFiles(const fs::path& prefix, const fs::path& bindir, con
     EXPECT_EQ(found, expected) << "no static library, no test, no header of the shell library or the registry";
 
     for (const auto& [installedName, source] : headers)
-        EXPECT_EQ(contents(prefix / installedName), contents(source)) << installedName;
+        EXPECT_EQ(readFile(prefix / installedName), readFile(source)) << installedName;
 }
 
 TEST(Install, PutsTheModuleItsLibrariesDdshellAndThePublicHeadersInPlace) {
@@ -398,7 +396,7 @@ private:
     }
 
     std::string cached(const std::string& name) const {
-        std::istringstream cache(contents(build / "CMakeCache.txt"));
+        std::istringstream cache(readFile(build / "CMakeCache.txt"));
         for (std::string line; std::getline(cache, line);) {
             if (line.rfind(name + ":", 0) == 0) return line.substr(line.find('=') + 1);
         }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../FileContents.h"
 #include "platform/registry.h"
 
 namespace registrycalls {
@@ -57,10 +58,7 @@ inline std::optional<Bytes> query(HKEY key, const std::string& name, DWORD* type
   return data;
 }
 
-inline std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testfiles::readFile;
 
 inline void writeFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
